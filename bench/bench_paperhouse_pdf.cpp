@@ -1,0 +1,319 @@
+// The default paper-house PDF (A4 landscape, "Backstein" on all walls, roof
+// page with the roof planner's modules) against a plain libharu program that
+// places the same pictures, shapes and texts: the floor.
+#include "bench/BenchDoubles.h"
+#include "bench/RatioReporter.h"
+#include "app/BaseFrameFactory.h"
+#include "app/FInterfaceFrame.h"
+#include "app/FrameFactory.h"
+#include "paperhouse/FPapierHausFrame.h"
+#include "paperhouse/NetGeometry.h"
+#include "paperhouse/PaperHousePdf.h"
+#include "pdf/PdfWriter.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <hpdf.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using namespace tandrel::paperhouse;
+
+class MainWindowStub final : public TMainWindowInterface {
+public:
+    QWidget body, update;
+    QWidget* GetBodyPanel() override { return &body; }
+    QWidget* GetUpdatePanel() override { return &update; }
+    void SetFrameCaption(const QString&) override {}
+};
+
+// The program's frames in a folder of their own: the roof planner with its
+// default modules and the paper house with brick walls.
+struct Program {
+    Program()
+    {
+        qputenv("TANDREL_APPDATA", dir.filePath("appdata").toUtf8());
+        qputenv("TANDREL_REGISTRY", dir.filePath("registry.reg").toUtf8());
+        ws.InitInterface();
+        ws.CreateWorkspaceFolders();
+        window.body.resize(1200, 900);
+        factory.StartFactory(&window, &ws);
+        factory.CreateFrame(1630);
+        factory.ShowFrame(TPapierHausFrame::kFrameID);
+        house = qobject_cast<TPapierHausFrame*>(factory.FindFrame(TPapierHausFrame::kFrameID));
+        house->ComboBoxWaende->setCurrentIndex(1);
+        input = house->GatherPdfInput(false);
+    }
+    ~Program() { factory.ShutdownFactory(); }
+
+    QTemporaryDir dir;
+    SilentDialogs dialogs;
+    NullShell shell;
+    tandrel::platform::ScopedDialogs dialogsGuard{dialogs};
+    tandrel::platform::ScopedShell shellGuard{shell};
+    TInterfaceFrame ws;
+    MainWindowStub window;
+    TFrameFactory factory;
+    TPapierHausFrame* house = nullptr;
+    TPaperHousePdfInput input;
+};
+
+// Made in main(): its widgets must go before the application object.
+std::unique_ptr<Program> g_program;
+
+void setSize(benchmark::State& state, const QString& file)
+{
+    state.counters["bytes"] = benchmark::Counter(double(QFileInfo(file).size()));
+}
+
+// The page layouts through the PDF writer, from the gathered model and pictures.
+void BM_TandrelPaperHouse(benchmark::State& state)
+{
+    const TPaperHousePdfInput& in = g_program->input;
+    const QString file = g_program->dir.filePath("tandrel.pdf");
+    PdfWriter pdf;
+    for (auto _ : state) {
+        pdf.SetPaperSize(PdfWriter::kPaperCustom);
+        pdf.SetPaperWidth(in.pageWidth);
+        pdf.SetPaperHeight(in.pageHeight);
+        pdf.SetFileName(file);
+        pdf.BeginDoc();
+        DrawPaperHousePages(pdf, in);
+        pdf.EndDoc();
+    }
+    setSize(state, file);
+}
+
+// The whole print of the frame, with the roof planner's two roof renderings.
+void BM_TandrelPaperHouseFromFrame(benchmark::State& state)
+{
+    for (auto _ : state)
+        g_program->house->WritePaperHousePdf();
+    setSize(state, g_program->shell.last);
+}
+
+// --- the floor ------------------------------------------------------------------
+
+struct FloorText {
+    double x, y, size;
+    bool bold;
+    QString text;
+};
+struct FloorPicture {
+    QRectF mm;
+    const QImage* image;
+};
+struct FloorPage {
+    std::vector<TNetShape> shapes;
+    std::vector<FloorPicture> pictures;
+    std::vector<FloorText> texts;
+    std::vector<QLineF> lines;
+};
+
+// The same pieces, pictures and texts as the paper-house document, laid out
+// once before timing.
+std::vector<FloorPage> FloorPages(const TPaperHousePdfInput& in)
+{
+    const TPaperHouseParams& p = in.params;
+    const double L = p.Hauslaenge, B = p.Hausbreite, H = p.Haushoehe, k = MillimetresPerMetre(p.Massstab);
+    std::vector<FloorPage> pages(2);
+
+    FloorPage& walls = pages[0];
+    const double oy = 0.46 * in.pageHeight;
+    TNetGeometry net(p, TNetDevice::Pdf(k, 6.8, oy, p.LaschenGroesse));
+    const double starts[4] = {0, L, L + B, 2 * L + B};
+    for (int i = 0; i < 4; ++i) {
+        TNetWall w{starts[i], 0, i % 2 ? B : L, H, p.ColorHauswand, in.wallPictures[i].isNull() ? nullptr : &in.wallPictures[i],
+                   p.ElementeAnzeigen[i], p.TuerPosition[i], p.TuerAnzahl[i], {}};
+        w.flaps.left = i == 0;
+        net.AddWall(w);
+    }
+    net.AddWall({0, -B, L, B, kFloorPlateColor, nullptr, false, 50, 0, {true, false, true, true}});
+    net.AddGable(p.Schenkelanteil, B, p.DachNeigung, H, L);
+    net.AddGable(100 - p.Schenkelanteil, B, p.DachNeigung, H, 2 * L + B);
+    walls.shapes = net.Shapes();
+    const TRoofPlannerData& roof = *in.roofPlanner;
+    const double sy[] = {0, 4.2, 8.4, 12.6, 18.8, 23.0, 27.0, 31.0, 35.0, 45.2};
+    const QString summary[] = {QStringLiteral("PV-Modul: ") + roof.ModuleName,
+                               QStringLiteral("Anzahl:  %1    Leistung: 260 Wp").arg(roof.CountActiveModules),
+                               QStringLiteral("Anlagenleistung: %1 kWp").arg(roof.PlantPowerKWp, 0, 'f', 1),
+                               QStringLiteral("Internet: ") + roof.ModuleInternet,
+                               QStringLiteral("Erstellt mit Tandrel https://www.norvi-software.de/tandrel"),
+                               QStringLiteral("Norvi GmbH, Software in der Solartechnik"),
+                               QStringLiteral("Lichtenbergstraße 14"),
+                               QStringLiteral("80331 München"),
+                               QStringLiteral("www.norvi-software.de"),
+                               QStringLiteral("Maßstab: 1:125")};
+    for (int i = 0; i < 10; ++i)
+        walls.texts.push_back({8.3, oy + 1.5 + sy[i], 10, i >= 4 && i <= 8, summary[i]});
+    walls.texts.push_back({4.8, in.pageHeight - 6.8, 10,  false,
+                           QStringLiteral("Tandrel: Hersteller Norvi GmbH, www.norvi-software.de, https://www.norvi-software.de/tandrel")});
+    walls.pictures.push_back({QRectF(in.pageWidth - 140, in.pageHeight - 18.8, 108, 18), &in.banner});
+    walls.texts.push_back({in.pageWidth - 140, in.pageHeight - 23.2, 8.5, false,
+                           QStringLiteral("Kontalo pro: Software zur professionellen PV-Anlagenplanung, "
+                                          "https://www.norvi-software.de/kontalo")});
+
+    FloorPage& roofPage = pages[1];
+    const double g = p.RoofGableSideLength(), e = p.RoofEavesSideLength(), ry = 0.5 * in.pageHeight;
+    TNetGeometry planes(p, TNetDevice::Pdf(k, 12, ry, p.LaschenGroesse));
+    planes.AddWall({0, 0, e, g, p.ColorDach, nullptr, false, 50, 0, {}});
+    planes.AddWall({0, -g, e, g, p.ColorDach, nullptr, false, 50, 0, {}});
+    planes.AddWall({e, 0, e, g, 16777215, nullptr, false, 50, 0, {}});
+    planes.AddWall({e, -g, e, g, 16777215, nullptr, false, 50, 0, {}});
+    roofPage.shapes = planes.Shapes();
+    const double x0 = in.pageWidth - 154, y0 = in.pageHeight - 40;
+    const double w = 38.0 * roof.ModulePicture.width() / roof.ModulePicture.height();
+    if (!roof.MakerLogo.isNull())
+        roofPage.pictures.push_back(
+            {QRectF(52, in.pageHeight - 36, 20.0 * roof.MakerLogo.width() / roof.MakerLogo.height(), 20), &roof.MakerLogo});
+    roofPage.pictures.push_back({QRectF(x0, y0, w, 38), &roof.ModulePicture});
+    roofPage.pictures.push_back({QRectF(QPointF(12, ry), QPointF(12 + e * k, ry + g * k)), &roof.RoofWithModules});
+    roofPage.pictures.push_back({QRectF(QPointF(12, ry - g * k), QPointF(12 + e * k, ry)), &roof.RoofSecondSide});
+    roofPage.lines.push_back(QLineF(12, ry, 12 + e * k, ry));
+    roofPage.texts.push_back({x0 + w + 2, y0 + 5.6, 9, false, QStringLiteral("Verwendetes PV-Modul:")});
+    const char* captions[] = {"PV-Modul:", "Modulleistung:", "Modulbreite: ", "Modullänge: ", "Company:", "Internet: "};
+    const char* values[] = {"SI M260 black", "260 Wp", "1.000 mm", "1.667 mm", "Solar Industries AG",
+                            "https://www.solarindustries-module.de"};
+    for (int i = 0; i < 6; ++i) {
+        roofPage.texts.push_back({x0 + w + 2, y0 + 10.2 + 4.2 * i, 10, false, QString::fromUtf8(captions[i])});
+        roofPage.texts.push_back({x0 + w + 28, y0 + 10.2 + 4.2 * i, 10, false, QString::fromUtf8(values[i])});
+    }
+    roofPage.texts.push_back({10, 4.8, 12, false,
+                              QStringLiteral("Dachfläche kann doppelt übereinander geklebt werden zur besseren Stabilität")});
+    roofPage.texts.push_back({10, in.pageHeight - 6.8, 9, false,
+                              QStringLiteral("Tandrel: Hersteller Norvi GmbH, www.norvi-software.de, https://www.norvi-software.de/tandrel")});
+    return pages;
+}
+
+void errorHandler(HPDF_STATUS error, HPDF_STATUS detail, void*)
+{
+    std::fprintf(stderr, "libharu error 0x%04X (%u)\n", unsigned(error), unsigned(detail));
+}
+
+HPDF_Image LoadPicture(HPDF_Doc doc, const QImage& image)
+{
+    const auto w = HPDF_UINT(image.width()), h = HPDF_UINT(image.height());
+    if (image.hasAlphaChannel()) {
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        QByteArray rgb(qsizetype(w) * h * 3, Qt::Uninitialized), alpha(qsizetype(w) * h, Qt::Uninitialized);
+        bool opaque = true;
+        char *c = rgb.data(), *a = alpha.data();
+        for (int y = 0; y < int(h); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            for (int x = 0; x < int(w); ++x) {
+                *c++ = char(qRed(line[x]));
+                *c++ = char(qGreen(line[x]));
+                *c++ = char(qBlue(line[x]));
+                *a++ = char(qAlpha(line[x]));
+                opaque = opaque && qAlpha(line[x]) == 255;
+            }
+        }
+        HPDF_Image img = HPDF_LoadRawImageFromMem(doc, reinterpret_cast<const HPDF_BYTE*>(rgb.constData()), w, h,
+                                                  HPDF_CS_DEVICE_RGB, 8);
+        if (!opaque)
+            HPDF_Image_AddSMask(img, HPDF_LoadRawImageFromMem(doc, reinterpret_cast<const HPDF_BYTE*>(alpha.constData()),
+                                                              w, h, HPDF_CS_DEVICE_GRAY, 8));
+        return img;
+    }
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    return HPDF_LoadRawImageFromMem(doc, rgb.constBits(), w, h, HPDF_CS_DEVICE_RGB, 8);
+}
+
+void BM_PlainLibharu(benchmark::State& state)
+{
+    const TPaperHousePdfInput& in = g_program->input;
+    const std::vector<FloorPage> pages = FloorPages(in);
+    const QString file = g_program->dir.filePath("floor.pdf");
+    const QByteArray name = file.toLocal8Bit();
+    const double pt = 72 / 25.4, pageH = in.pageHeight;
+    auto rgb = [](ColorRef c, auto set) { set((c & 0xFF) / 255.f, ((c >> 8) & 0xFF) / 255.f, ((c >> 16) & 0xFF) / 255.f); };
+    for (auto _ : state) {
+        HPDF_Doc doc = HPDF_New(errorHandler, nullptr);
+        HPDF_SetCompressionMode(doc, HPDF_COMP_ALL);
+        HPDF_Font regular = HPDF_GetFont(doc, "Helvetica", "WinAnsiEncoding");
+        HPDF_Font bold = HPDF_GetFont(doc, "Helvetica-Bold", "WinAnsiEncoding");
+        std::unordered_map<qint64, HPDF_Image> loaded;
+        auto picture = [&](HPDF_Page page, const QRectF& r, const QImage& image) {
+            auto [it, fresh] = loaded.try_emplace(image.cacheKey(), nullptr);
+            if (fresh)
+                it->second = LoadPicture(doc, image);
+            HPDF_Page_DrawImage(page, it->second, HPDF_REAL(r.left() * pt), HPDF_REAL((pageH - r.bottom()) * pt),
+                                HPDF_REAL(r.width() * pt), HPDF_REAL(r.height() * pt));
+        };
+        for (const FloorPage& fp : pages) {
+            HPDF_Page page = HPDF_AddPage(doc);
+            HPDF_Page_SetWidth(page, HPDF_REAL(in.pageWidth * pt));
+            HPDF_Page_SetHeight(page, HPDF_REAL(pageH * pt));
+            HPDF_Page_SetLineWidth(page, 0.75f);
+            for (const TNetShape& s : fp.shapes) {
+                if (s.kind == TNetShape::Kind::Picture) {
+                    picture(page, QRectF(s.points[0], s.points[1]).normalized(), *s.picture);
+                    continue;
+                }
+                rgb(s.fill, [&](float r, float g, float b) { HPDF_Page_SetRGBFill(page, r, g, b); });
+                if (s.kind == TNetShape::Kind::Rectangle) {
+                    const QRectF r = QRectF(s.points[0], s.points[1]).normalized();
+                    HPDF_Page_Rectangle(page, HPDF_REAL(r.left() * pt), HPDF_REAL((pageH - r.bottom()) * pt),
+                                        HPDF_REAL(r.width() * pt), HPDF_REAL(r.height() * pt));
+                    HPDF_Page_EofillStroke(page);
+                } else {
+                    HPDF_Page_MoveTo(page, HPDF_REAL(s.points[0].x() * pt), HPDF_REAL((pageH - s.points[0].y()) * pt));
+                    for (std::size_t i = 1; i < s.points.size(); ++i)
+                        HPDF_Page_LineTo(page, HPDF_REAL(s.points[i].x() * pt), HPDF_REAL((pageH - s.points[i].y()) * pt));
+                    HPDF_Page_ClosePathEofillStroke(page);
+                }
+            }
+            for (const FloorPicture& p : fp.pictures)
+                picture(page, p.mm, *p.image);
+            for (const QLineF& l : fp.lines) {
+                HPDF_Page_MoveTo(page, HPDF_REAL(l.x1() * pt), HPDF_REAL((pageH - l.y1()) * pt));
+                HPDF_Page_LineTo(page, HPDF_REAL(l.x2() * pt), HPDF_REAL((pageH - l.y2()) * pt));
+                HPDF_Page_Stroke(page);
+            }
+            HPDF_Page_SetRGBFill(page, 20 / 255.f, 20 / 255.f, 60 / 255.f);
+            for (const FloorText& t : fp.texts) {
+                HPDF_Font font = t.bold ? bold : regular;
+                const double baseline = (pageH - t.y) * pt - HPDF_Font_GetAscent(font) / 1000.0 * t.size;
+                HPDF_Page_BeginText(page);
+                HPDF_Page_SetFontAndSize(page, font, HPDF_REAL(t.size));
+                HPDF_Page_TextOut(page, HPDF_REAL(t.x * pt), HPDF_REAL(baseline), t.text.toLatin1().constData());
+                HPDF_Page_EndText(page);
+            }
+        }
+        HPDF_SaveToFile(doc, name.constData());
+        HPDF_Free(doc);
+    }
+    setSize(state, file);
+}
+
+BENCHMARK(BM_PlainLibharu)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TandrelPaperHouse)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_TandrelPaperHouseFromFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    g_program = std::make_unique<Program>();
+    RatioReporter reporter("BM_TandrelPaperHouse", "BM_PlainLibharu", "Paper house / plain libharu");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    g_program.reset();
+    return 0;
+}
