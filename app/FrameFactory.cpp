@@ -60,13 +60,17 @@ TBaseFrame* TFrameFactory::CreateFrameByID(int frameId, QWidget* parent, TBaseFr
         return nullptr;
     TBaseFrame* frame = it->create(parent);
     AddFrame(frame);
-    frame->show();
+    // A frame made while another initialises is that frame's hidden
+    // companion: it draws nothing until it is shown itself.
+    frame->setVisible(m_initialising == 0);
+    ++m_initialising;
     try {
         frame->InitFrame(parent, owner, this, frameId);
     } catch (const std::exception& e) {
         // The frame stays in the list as far as it got.
         qCWarning(lcTandrelFrames) << "frame" << frameId << "initialised only in part:" << e.what();
     }
+    --m_initialising;
     return frame;
 }
 

@@ -28,4 +28,7 @@ public:
     TBaseFrame* CreateFrameByID(int frameId, QWidget* parent, TBaseFrame* owner);
 
     TBaseFrame* GetAuxFrame() const;
+
+private:
+    int m_initialising = 0;
 };

@@ -80,8 +80,10 @@ bool TGraphicPaintBox::DeferPaint()
 {
     // A frame made hidden for another (the roof planner behind the yield
     // view, say) must not spend its opening on pictures nobody sees.
-    if (m_flushing || isVisibleTo(window()))
+    if (m_flushing || isVisibleTo(window())) {
+        m_stale = false; // drawn now
         return false;
+    }
     m_stale = true;
     return true;
 }

@@ -689,10 +689,10 @@ void TDachplanung2DFrame::InitFrame(QWidget* parent, TBaseFrame* owner, TBaseFra
     PaperHouse = FindFrame(FrameId::PapierHaus);
     if (!qobject_cast<IPaperHouse*>(PaperHouse) && Factory) {
         TBaseFrame* created = Factory->CreateFrame(FrameId::PapierHaus);
-        if (created) {
+        // Only the new frame is hidden: this one keeps its own visibility,
+        // hidden too when it is itself made for another frame.
+        if (created)
             created->setVisible(false);
-            setVisible(true);
-        }
         PaperHouse = created;
     }
     if (!qobject_cast<IPaperHouse*>(PaperHouse))

@@ -435,7 +435,6 @@ void TErtragFrame::InitFrame(QWidget* parent, TBaseFrame* owner, TBaseFrameFacto
     if (!FindFrame(FrameId::Dachplanung2D) && Factory) {
         if (TBaseFrame* roof = Factory->CreateFrame(FrameId::Dachplanung2D))
             roof->setVisible(false);
-        setVisible(true);
     }
 
     FillComboBoxes();
