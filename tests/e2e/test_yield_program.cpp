@@ -33,3 +33,27 @@ TEST_F(ProgramTest, YieldFrameKeepsTheChosenPeriodAndShare)
 }
 
 } // namespace
+
+namespace {
+
+// The yield view makes the roof planner and the paper house hidden behind it;
+// opened later they show what they show when opened first.
+TEST_F(ProgramTest, FramesMadeBehindTheYieldShowAsIfOpenedFirst)
+{
+    const QString dir = tempDir.path();
+    Run behind = run({"show 1610", "show 1630", "grab " + dir + "/roof-behind.png", "show 1600",
+                      "grab " + dir + "/house-behind.png", "quit"});
+    ASSERT_EQ(behind.exitCode, 0);
+    Run first = run({"show 1630", "grab " + dir + "/roof-first.png", "show 1600", "grab " + dir + "/house-first.png",
+                     "quit"});
+    ASSERT_EQ(first.exitCode, 0);
+    for (const QString& line : behind.scriptLog + first.scriptLog)
+        EXPECT_FALSE(line.contains("ERROR")) << line.toStdString();
+    for (const char* frame : {"roof", "house"}) {
+        const QImage shownBehind(dir + "/" + frame + "-behind.png"), shownFirst(dir + "/" + frame + "-first.png");
+        ASSERT_FALSE(shownBehind.isNull()) << frame;
+        EXPECT_TRUE(shownBehind == shownFirst) << frame;
+    }
+}
+
+} // namespace
