@@ -1,6 +1,7 @@
 // Roof planner: one refresh (raster rebuild, module states, redraw of the
 // 2D frame with covering and modules) for the default roof and a large one;
-// obstacles placed, moved and refreshed on the default roof.
+// obstacles placed, moved and refreshed on the default roof; the paper
+// house's roof pictures.
 
 #include "app/FrameFactory.h"
 #include "app/FrameIds.h"
@@ -11,6 +12,7 @@
 #include "drawing/PVFlaecheReps.h"
 #include "drawing/VirtualView.h"
 #include "paperhouse/FPapierHausFrame.h"
+#include "paperhouse/PaperHousePdf.h"
 #include "roof/FDachplanung2DFrame.h"
 #include "roof/RoofObstacles.h"
 
@@ -230,6 +232,24 @@ void BM_RoofDragObstacleWithMouse(benchmark::State& state)
     RemoveObstacles(p);
 }
 
+// The paper house's two roof pictures with the modules on one side, at the
+// width its roof page needs at 300 dpi; with 0 or 20 obstacles.
+void BM_RoofPicturesOneSide(benchmark::State& state)
+{
+    Planner p(false);
+    if (state.range(0) > 0)
+        PlaceTwenty(p);
+    const int width = tandrel::paperhouse::RoofPictureWidth(p.house->Parameters());
+    for (auto _ : state) {
+        TRoofPictures pictures = p.roof->RenderRoofPictures(width);
+        benchmark::DoNotOptimize(pictures.RoofSecondSide.constBits());
+        QApplication::processEvents();
+    }
+    p.Report(state);
+    state.counters["px"] = double(width);
+    RemoveObstacles(p);
+}
+
 BENCHMARK(BM_RoofRefreshDefault20Obstacles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RoofPlaceAndDeleteObstacle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RoofMoveObstacle)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -238,6 +258,7 @@ BENCHMARK(BM_RoofRefreshDefault)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RoofRefreshLarge)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RoofRebuildSmallModules)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RoofDragBlockedArea)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RoofPicturesOneSide)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

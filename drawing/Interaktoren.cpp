@@ -627,10 +627,11 @@ void MDetailIA::EraseRect()
         DrawRect();
 }
 
-void MDetailIA::Render()
+void MDetailIA::Render(const MRepFilter& drawn)
 {
     MVirtualView* view = Frame->View();
     MStructur* structure = Frame->Structure();
+    m_placed = false;
     if (!m_targetCanvas || !view)
         return;
     MCanvas& c = *m_targetCanvas;
@@ -647,18 +648,28 @@ void MDetailIA::Render()
     DetailView->ydehnung2d *= k;
     DetailView->xver2d = W / 2 - RoundToInt(CenterX * DetailView->xdehnung2d);
     DetailView->yver2d = RoundToInt(DetailView->ydehnung2d * CenterY) + H / 2;
-    structure->DrawAll(*DetailView);
+    m_placed = true;
+    structure->DrawOnly(*DetailView, drawn);
 }
 
-void MDetailIA::RenderAt(int x, int y)
+void MDetailIA::RenderAt(int x, int y, const MRepFilter& drawn)
 {
     MVirtualView* view = Frame ? Frame->View() : nullptr;
     if (!view)
         return;
     CenterX = view->DeviceToWorldX(x);
     CenterY = view->DeviceToWorldY(y);
-    Render();
+    Render(drawn);
     Mode = kDone;
+}
+
+void MDetailIA::RenderMore(const MRepFilter& drawn)
+{
+    MStructur* structure = Frame ? Frame->Structure() : nullptr;
+    // The same canvas goes on: its pen, brush and dash position stay as the
+    // drawing so far left them.
+    if (m_placed && m_targetCanvas && structure)
+        structure->DrawOnly(*DetailView, drawn);
 }
 
 int MDetailIA::MouseMove(QObject*, int, int x, int y)

@@ -258,8 +258,13 @@ public:
 
     void SetRectSize(int width, int height);
     // Renders the rectangle centred on device point (x, y) into the target
-    // at once, as placing it there with the mouse would.
-    void RenderAt(int x, int y);
+    // at once, as placing it there with the mouse would; with a filter only
+    // the representations it admits.
+    void RenderAt(int x, int y, const MRepFilter& drawn = {});
+    // Draws the representations drawn admits over the target, placed as the
+    // last RenderAt placed them. Rendering the drawing order's beginning and
+    // then its rest gives the picture RenderAt gives for all of it.
+    void RenderMore(const MRepFilter& drawn);
 
     MBaseInteractor* CloneFor(MGraphicFrameHost* frame) const override;
     int LeftButtonDown(QObject* sender, int shift, int x, int y) override;
@@ -270,8 +275,9 @@ private:
     // Not-xor; toggles the rectangle on the frame's canvas.
     void DrawRect();
     void EraseRect();
-    void Render();
+    void Render(const MRepFilter& drawn = {});
 
     std::unique_ptr<MCanvas> m_targetCanvas;
     bool m_rectShown = false;
+    bool m_placed = false; // DetailView maps the rectangle onto the target
 };

@@ -84,6 +84,22 @@ void MBaseStructur::DrawAll(MVirtualView& view)
     Layered(m_items, [&view](MBaseRep* r) { r->Draw(view); });
 }
 
+std::vector<MBaseRep*> MBaseStructur::DrawingOrder() const
+{
+    std::vector<MBaseRep*> order;
+    order.reserve(m_items.size());
+    Layered(m_items, [&order](MBaseRep* r) { order.push_back(r); });
+    return order;
+}
+
+void MBaseStructur::DrawOnly(MVirtualView& view, const MRepFilter& drawn)
+{
+    Layered(m_items, [&view, &drawn](MBaseRep* r) {
+        if (!drawn || drawn(*r))
+            r->Draw(view);
+    });
+}
+
 void MBaseStructur::DrawAll3D(MVirtualView& view)
 {
     Layered(m_items, [&view](MBaseRep* r) { r->Draw3D(view); });

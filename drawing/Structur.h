@@ -3,11 +3,15 @@
 #include "drawing/BaseRep.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class MObjTypeManager;
 class MVirtualView;
+
+// Picks the representations a partial drawing draws.
+using MRepFilter = std::function<bool(const MBaseRep&)>;
 
 // An ordered list of representations that only refers to them. The order is
 // the drawing order within a layer and the hit-test priority (later entries
@@ -38,6 +42,11 @@ public:
     void FitViewToContents(MVirtualView& view) const;
     // Layered drawing: Layer < 0, = 0, = 1, > 1, each pass in list order.
     virtual void DrawAll(MVirtualView& view);
+    // The representations in the order DrawAll draws them.
+    std::vector<MBaseRep*> DrawingOrder() const;
+    // DrawAll's order, drawing only the representations drawn admits; all
+    // of them without a filter.
+    void DrawOnly(MVirtualView& view, const MRepFilter& drawn);
     virtual void DrawAll3D(MVirtualView& view);
 
 protected:

@@ -109,19 +109,6 @@ roof::TRoofModule CatalogueModule(int index)
     return m;
 }
 
-// Gives the hidden areas their outlines back, also when rendering fails.
-struct HiddenObstacles {
-    std::vector<std::pair<MSperrFlaecheRep*, std::vector<double>>> shapes;
-    HiddenObstacles() = default;
-    HiddenObstacles(const HiddenObstacles&) = delete;
-    HiddenObstacles& operator=(const HiddenObstacles&) = delete;
-    ~HiddenObstacles()
-    {
-        for (auto& [area, shape] : shapes)
-            area->ShapeX = std::move(shape);
-    }
-};
-
 } // namespace
 
 TDachplanung2DFrame::TDachplanung2DFrame(QWidget* parent) : TBaseFrame(parent)
@@ -1094,37 +1081,27 @@ bool TDachplanung2DFrame::ModulesOnTwoRoofSides() const
     return CheckBoxModuleauf2Dachseiten && CheckBoxModuleauf2Dachseiten->isChecked();
 }
 
-bool TDachplanung2DFrame::RenderRoof(bool showModules, int maxWidth, QImage& picture, roof::TRoofOnScreen& onScreen)
+bool TDachplanung2DFrame::PlaceRoofPicture(int maxWidth, roof::TRoofOnScreen& onScreen, QSize& size)
 {
     if (!Frame2D || !RoofArea || !ModuleGroup || !Frame2D->View() || !Frame2D->InteractorStack())
         return false;
-    const bool shown = ModuleGroup->ShowModules;
-    ModuleGroup->ShowModules = showModules;
-    // The covering alone is the roof side without modules: the obstacles
-    // belong to the side that carries them. An area without its outline
-    // draws nothing.
-    HiddenObstacles hidden;
-    if (!showModules && Frame2D->Structure())
-        for (MSperrFlaecheRep* area : roof::Obstacles(*Frame2D->Structure()))
-            hidden.shapes.emplace_back(area, std::exchange(area->ShapeX, {}));
     Frame2D->InteractorStack()->RemoveTransient();
     onScreen = roof::RoofOnScreen(*Frame2D->View(), RoofArea->XSize, RoofArea->YSize);
-    // A roof without area on the screen has no picture.
-    picture = roof::RenderRoofImage(
-        *Frame2D, onScreen,
-        roof::RoofPictureSize(onScreen.w, onScreen.h, ImagePrint->width() * m_model.PrintResolution, maxWidth));
-    RefreshFrame();
-    ModuleGroup->ShowModules = shown;
+    size = roof::RoofPictureSize(onScreen.w, onScreen.h, ImagePrint->width() * m_model.PrintResolution, maxWidth);
     return true;
 }
 
 void TDachplanung2DFrame::RenderRoofPicture(bool showModules, int maxWidth)
 {
-    QImage picture;
     roof::TRoofOnScreen onScreen;
-    if (!RenderRoof(showModules, maxWidth, picture, onScreen) || onScreen.IsEmpty())
+    QSize size;
+    if (!PlaceRoofPicture(maxWidth, onScreen, size) || onScreen.IsEmpty())
         return;
-    ImagePrint->Picture = picture;
+    // The covering alone is the roof side without modules: the obstacles
+    // belong to the side that carries them.
+    const MRepFilter drawn =
+        showModules ? MRepFilter() : [](const MBaseRep& r) { return !roof::OnModuleSide(r); };
+    ImagePrint->Picture = roof::RenderRoofImage(*Frame2D, onScreen, size, drawn);
     ImagePrint->resize(ImagePrint->width(), RoundToInt(double(onScreen.h) * ImagePrint->width() / onScreen.w));
     ImagePrint->update();
 }
@@ -1133,12 +1110,18 @@ TRoofPictures TDachplanung2DFrame::RenderRoofPictures(int maxWidth)
 {
     TRoofPictures pictures;
     roof::TRoofOnScreen onScreen;
-    RenderRoof(true, maxWidth, pictures.RoofWithModules, onScreen);
+    QSize size;
+    if (!PlaceRoofPicture(maxWidth, onScreen, size))
+        return pictures;
     // With modules on both sides both planes show the same picture.
-    if (ModulesOnTwoRoofSides())
+    if (ModulesOnTwoRoofSides()) {
+        pictures.RoofWithModules = roof::RenderRoofImage(*Frame2D, onScreen, size);
         pictures.RoofSecondSide = pictures.RoofWithModules;
-    else
-        RenderRoof(false, maxWidth, pictures.RoofSecondSide, onScreen);
+        return pictures;
+    }
+    roof::TRoofImages images = roof::RenderRoofImages(*Frame2D, onScreen, size);
+    pictures.RoofWithModules = std::move(images.Full);
+    pictures.RoofSecondSide = std::move(images.Bare);
     return pictures;
 }
 

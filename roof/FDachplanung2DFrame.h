@@ -181,8 +181,9 @@ private:
     void SelectModule(int index);
     // Shows the model in the controls.
     void ShowModel();
-    // The roof rendered for the print: false when there is no drawing.
-    bool RenderRoof(bool showModules, int maxWidth, QImage& picture, tandrel::roof::TRoofOnScreen& onScreen);
+    // Where the roof lies on the screen and the print picture's size: false
+    // when there is no drawing.
+    bool PlaceRoofPicture(int maxWidth, tandrel::roof::TRoofOnScreen& onScreen, QSize& size);
 
     void BuildPlanningPage();
     void BuildModulePage();

@@ -176,6 +176,25 @@ TEST(Structur, DrawsLayerByLayerAndInListOrderWithin)
     EXPECT_TRUE(s.IsEmpty());
 }
 
+// A partial drawing keeps DrawAll's order; its order drawn in two parts is
+// DrawAll's when the second part follows the first.
+TEST(Structur, DrawsAPartInTheSameOrder)
+{
+    std::vector<std::string> log;
+    MStructur s;
+    auto& a0 = s.Create<Probe>("a0", &log, 0);
+    auto& b5 = s.Create<Probe>("b5", &log, 5);
+    auto& c1 = s.Create<Probe>("c1", &log, 1);
+    auto& d_1 = s.Create<Probe>("d-1", &log, -1);
+    EXPECT_EQ(s.DrawingOrder(), (std::vector<MBaseRep*>{&d_1, &a0, &c1, &b5}));
+    MVirtualView view;
+    s.DrawOnly(view, [&](const MBaseRep& r) { return &r != &a0 && &r != &d_1; });
+    EXPECT_EQ(log, (std::vector<std::string>{"c1", "b5"}));
+    log.clear();
+    s.DrawOnly(view, {});
+    EXPECT_EQ(log, (std::vector<std::string>{"d-1", "a0", "c1", "b5"}));
+}
+
 TEST(Structur, BringTypeToFrontMovesOnlyTheFirstMatch)
 {
     MStructur s;

@@ -14,6 +14,8 @@
 #include "paperhouse/FPapierHausFrame.h"
 #include "roof/FDachplanung2DFrame.h"
 #include "roof/IRoofPlanner.h"
+#include "roof/OwnModules.h"
+#include "roof/RoofCatalogue.h"
 #include "roof/RoofObstacles.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FrameChild.h"
@@ -36,6 +38,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -449,6 +453,107 @@ INSTANTIATE_TEST_SUITE_P(Sides, RoofPlannerInterfaceTest,
                                            InterfaceCase{"two_sides", true, 0},
                                            InterfaceCase{"one_side_for_a_page", false, 1500}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+struct OnePassCase {
+    const char* label;
+    std::vector<int> obstacleKinds; // placed in a row over the roof
+    double rotation;                // of the first obstacle, degrees
+    bool ownModule, across, twoSides;
+    bool coveringOnTop; // the covering moved to the end of the drawing order
+    int maxWidth;
+};
+
+class RoofPicturesOnePassTest : public RoofPlannerTest, public ::testing::WithParamInterface<OnePassCase> {
+protected:
+    // As two renderings of the whole drawing made them: once as it is, once
+    // with the modules switched off and the obstacles without outline.
+    QImage RenderedWhole(int maxWidth)
+    {
+        frame->RenderRoofPicture(true, maxWidth);
+        return frame->ImagePrint->Picture;
+    }
+    QImage RenderedWithModulesOff(int maxWidth)
+    {
+        frame->ModuleGroup->ShowModules = false;
+        std::vector<std::vector<double>> outlines;
+        const std::vector<MSperrFlaecheRep*> obstacles = tandrel::roof::Obstacles(structure());
+        for (MSperrFlaecheRep* a : obstacles)
+            outlines.push_back(std::exchange(a->ShapeX, {}));
+        const QImage picture = RenderedWhole(maxWidth);
+        for (std::size_t i = 0; i < obstacles.size(); ++i)
+            obstacles[i]->ShapeX = std::move(outlines[i]);
+        frame->ModuleGroup->ShowModules = true;
+        return picture;
+    }
+};
+
+TEST_P(RoofPicturesOnePassTest, GivesThePicturesOfTwoRenderingsAndLeavesTheScreen)
+{
+    const OnePassCase& c = GetParam();
+    if (c.ownModule) {
+        tandrel::roof::TRoofModule own;
+        own.Name = QStringLiteral("Eigenes Modul");
+        own.Width = 1.1;
+        own.Height = 1.7;
+        own.PowerWp = 300;
+        own.Gap = 0.05;
+        MKontaloRegistry reg;
+        const QString section = QString::fromLatin1(TDachplanung2DFrame::kSection);
+        tandrel::roof::SaveOwnModules(reg, section, {own});
+        reg.WriteInteger(section, QStringLiteral("ModulNummer"), tandrel::roof::kModuleCount);
+    }
+    Start();
+    if (c.ownModule) {
+        ASSERT_EQ(frame->Model().Module.Name, QStringLiteral("Eigenes Modul"));
+    }
+    if (c.across)
+        frame->RadioButtonQuer->click();
+    frame->CheckBoxModuleauf2Dachseiten->setChecked(c.twoSides);
+    for (std::size_t i = 0; i < c.obstacleKinds.size(); ++i)
+        frame->PlaceObstacle(c.obstacleKinds[i], 1.5 + 2.2 * double(i), 2.0 + 1.3 * double(i % 3));
+    if (c.rotation != 0) {
+        tandrel::roof::TObstacleSnapshot obstacles = tandrel::roof::CaptureObstacles(structure());
+        ASSERT_FALSE(obstacles.empty());
+        obstacles[0].Rotation = c.rotation;
+        tandrel::roof::RestoreObstacles(structure(), obstacles);
+    }
+    if (c.coveringOnTop)
+        structure().MoveRep(structure().IndexOf(frame->RoofArea), structure().Count() - 1);
+    frame->RefreshFrame();
+    ASSERT_EQ(tandrel::roof::Obstacles(structure()).size(), c.obstacleKinds.size());
+    const QImage screen = frame->Frame2D->PaintBox->Canvas().Image().copy();
+    const int active = frame->CountActiveModules();
+
+    const TRoofPictures pictures = static_cast<IRoofPlanner*>(frame)->RenderRoofPictures(c.maxWidth);
+    EXPECT_TRUE(frame->Frame2D->PaintBox->Canvas().Image() == screen) << "the screen as before";
+    EXPECT_TRUE(frame->ModuleGroup->ShowModules);
+    EXPECT_EQ(frame->CountActiveModules(), active);
+
+    const QImage whole = RenderedWhole(c.maxWidth);
+    ASSERT_FALSE(whole.isNull());
+    EXPECT_TRUE(pictures.RoofWithModules == whole);
+    if (c.twoSides) {
+        EXPECT_EQ(pictures.RoofSecondSide.cacheKey(), pictures.RoofWithModules.cacheKey());
+    } else {
+        EXPECT_TRUE(pictures.RoofSecondSide == RenderedWithModulesOff(c.maxWidth));
+        if (!c.coveringOnTop)
+            EXPECT_FALSE(pictures.RoofSecondSide == pictures.RoofWithModules) << "the upper plane has no modules";
+    }
+    // Nothing the renderings did stays in the drawing.
+    frame->Frame2D->Paint();
+    EXPECT_TRUE(frame->Frame2D->PaintBox->Canvas().Image() == screen) << "the screen drawn anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roofs, RoofPicturesOnePassTest,
+    ::testing::Values(OnePassCase{"default_roof", {}, 0, false, false, false, false, 1500},
+                      OnePassCase{"ten_times_the_control", {}, 0, false, false, false, false, 0},
+                      OnePassCase{"obstacles_of_every_kind", {0, 1, 2, 3, 4}, 0, false, false, false, false, 1500},
+                      OnePassCase{"rotated_obstacle", {1, 0}, 30, false, false, false, false, 1500},
+                      OnePassCase{"own_module_across", {0}, 0, true, true, false, false, 1500},
+                      OnePassCase{"modules_on_both_sides", {0, 2}, 0, false, false, true, false, 1500},
+                      OnePassCase{"covering_drawn_last", {0}, 0, false, false, false, true, 1500}),
+    tandrel::test::CaseName{});
 
 // ------------------------------------------------------------ with the paper house
 
