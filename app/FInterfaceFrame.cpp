@@ -120,6 +120,17 @@ const QImage& PictureEntry::picture() const
     return m_picture;
 }
 
+QImage PictureEntry::thumbnail(const QSize& box) const
+{
+    if (!m_loaded && !resource.isEmpty()) {
+        const QSize fitted = tandrel::pictures::size(resource).scaled(box, Qt::KeepAspectRatio);
+        if (!fitted.isEmpty())
+            return tandrel::pictures::scaled(resource, fitted);
+    }
+    const QImage& full = picture();
+    return full.isNull() ? QImage() : full.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 PdfPicture PictureEntry::pdfPicture() const
 {
     if (!builtIn().isEmpty()) {

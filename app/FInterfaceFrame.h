@@ -23,6 +23,9 @@ struct PictureEntry {
 
     // Decoding every picture at start-up would cost most of the start time.
     const QImage& picture() const;
+    // The picture fitted into box; the built-in one is decoded straight at
+    // that size and not kept.
+    QImage thumbnail(const QSize& box) const;
     void setPicture(QImage image)
     {
         m_picture = std::move(image);

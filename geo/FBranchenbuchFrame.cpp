@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -193,6 +194,8 @@ void TBranchenbuchFrame::FillCompanyGrid(TStringGrid* grid, int radiusKm)
     if (grid->RowCount() < n + 1)
         grid->SetRowCount(n + 11);
     std::vector<int> tallRows;
+    // Many companies show the same logo: each is decoded once, at cell size.
+    QHash<int, QPixmap> logos;
     for (int i = 0; i < n; ++i) {
         MAdresse* c = companies[size_t(i)];
         const int row = i + 1;
@@ -216,7 +219,9 @@ void TBranchenbuchFrame::FillCompanyGrid(TStringGrid* grid, int radiusKm)
         // company's own logo, as the map and the address dialog show it.
         const int logoId = c->Logo == 1 ? 1100 : c->Logo == 2 ? 1120 : LogoPictureId(*c);
         const PictureEntry* pic = c->Logo > 0 && ui ? ui->FindPicture(logoId) : nullptr;
-        grid->SetCellPicture(1, row, pic ? QPixmap::fromImage(pic->picture().scaled(64, 34, Qt::KeepAspectRatio)) : QPixmap());
+        if (pic && !logos.contains(logoId))
+            logos.insert(logoId, QPixmap::fromImage(pic->thumbnail(QSize(64, 34))));
+        grid->SetCellPicture(1, row, pic ? logos.value(logoId) : QPixmap());
         if (pic)
             tallRows.push_back(row);
     }

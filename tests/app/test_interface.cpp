@@ -406,3 +406,50 @@ TEST_F(InterfaceTest, SetPdfPageSizeSetsACustomPaper)
 }
 
 } // namespace
+
+namespace {
+
+// A thumbnail keeps the picture's proportions inside its box and shows the
+// same picture as the full decode, built in or replaced by the user.
+struct ThumbnailCase {
+    const char* name;
+    int id;
+    QSize box;
+    bool replaced;
+    QSize expected;
+};
+
+class PictureThumbnails : public InterfaceTest, public ::testing::WithParamInterface<ThumbnailCase> {};
+
+TEST_P(PictureThumbnails, FitTheBoxAndShowThePicture)
+{
+    const ThumbnailCase& c = GetParam();
+    ws->InitInterface();
+    auto* entry = const_cast<PictureEntry*>(ws->FindPicture(c.id));
+    ASSERT_NE(entry, nullptr);
+    if (c.replaced) {
+        QImage own(100, 10, QImage::Format_RGB32);
+        own.fill(QColor(200, 30, 40));
+        entry->setPicture(own);
+    }
+    const QImage thumb = entry->thumbnail(c.box).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(thumb.size(), c.expected);
+    const QImage full =
+        entry->picture().scaled(c.expected, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < thumb.height(); ++y)
+        for (int x = 0; x < thumb.width(); ++x) {
+            const QRgb a = thumb.pixel(x, y), b = full.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LT(sum / (3.0 * thumb.width() * thumb.height()), 12.0) << "mean difference per channel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Interface, PictureThumbnails,
+                         ::testing::Values(ThumbnailCase{"wide_photo_in_a_grid_cell", 3140, {64, 34}, false, {45, 34}},
+                                           ThumbnailCase{"company_logo_in_a_grid_cell", 20001, {64, 34}, false, {64, 21}},
+                                           ThumbnailCase{"square_picture", 4300, {64, 34}, false, {34, 34}},
+                                           ThumbnailCase{"replaced_by_the_user", 3140, {64, 34}, true, {64, 6}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
