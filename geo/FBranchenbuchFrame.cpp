@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -194,8 +195,9 @@ void TBranchenbuchFrame::FillCompanyGrid(TStringGrid* grid, int radiusKm)
     if (grid->RowCount() < n + 1)
         grid->SetRowCount(n + 11);
     std::vector<int> tallRows;
-    // Many companies show the same logo: each is decoded once, at cell size.
-    QHash<int, QPixmap> logos;
+    // Many companies show the same logo: each is decoded once, at cell size,
+    // when a row that shows it is drawn.
+    const auto logos = std::make_shared<QHash<int, QPixmap>>();
     for (int i = 0; i < n; ++i) {
         MAdresse* c = companies[size_t(i)];
         const int row = i + 1;
@@ -219,9 +221,16 @@ void TBranchenbuchFrame::FillCompanyGrid(TStringGrid* grid, int radiusKm)
         // company's own logo, as the map and the address dialog show it.
         const int logoId = c->Logo == 1 ? 1100 : c->Logo == 2 ? 1120 : LogoPictureId(*c);
         const PictureEntry* pic = c->Logo > 0 && ui ? ui->FindPicture(logoId) : nullptr;
-        if (pic && !logos.contains(logoId))
-            logos.insert(logoId, QPixmap::fromImage(pic->thumbnail(QSize(64, 34))));
-        grid->SetCellPicture(1, row, pic ? logos.value(logoId) : QPixmap());
+        if (pic)
+            grid->SetCellPicture(1, row, [logos, logoId, pic] {
+                // Shared by the rows of one fill; made for the rows that are drawn.
+                auto found = logos->find(logoId);
+                if (found == logos->end())
+                    found = logos->insert(logoId, QPixmap::fromImage(pic->thumbnail(QSize(64, 34))));
+                return found.value();
+            });
+        else
+            grid->SetCellPicture(1, row, QPixmap());
         if (pic)
             tallRows.push_back(row);
     }

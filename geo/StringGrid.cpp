@@ -1,5 +1,7 @@
 #include "geo/StringGrid.h"
 
+#include <utility>
+
 #include <QFont>
 #include <algorithm>
 #include <QHeaderView>
@@ -27,9 +29,12 @@ public:
             }
             return {};
         case Qt::DecorationRole:
-            for (const auto& [c, pic] : r.pictures)
-                if (c == col)
-                    return pic;
+            for (const auto& pic : r.pictures)
+                if (pic.col == col) {
+                    if (pic.source)
+                        pic.shown = std::exchange(pic.source, {})();
+                    return pic.shown;
+                }
             return {};
         default:
             return {};
@@ -155,9 +160,19 @@ void TStringGrid::SetCellPicture(int col, int row, const QPixmap& picture)
     if (row < 0 || size_t(row) >= m_data.size())
         return;
     auto& pics = m_data[size_t(row)].pictures;
-    std::erase_if(pics, [col](const auto& p) { return p.first == col; });
+    std::erase_if(pics, [col](const auto& p) { return p.col == col; });
     if (!picture.isNull())
-        pics.emplace_back(col, picture);
+        pics.push_back({col, picture, {}});
+}
+
+void TStringGrid::SetCellPicture(int col, int row, std::function<QPixmap()> source)
+{
+    if (row < 0 || size_t(row) >= m_data.size())
+        return;
+    auto& pics = m_data[size_t(row)].pictures;
+    std::erase_if(pics, [col](const auto& p) { return p.col == col; });
+    if (source)
+        pics.push_back({col, QPixmap(), std::move(source)});
 }
 
 void TStringGrid::SetColWidth(int col, int width)

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QPixmap>
 #include <QTableView>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     void SetRowObject(int row, MAdresse* object);
     void SetRowBold(int row, bool bold);
     void SetCellPicture(int col, int row, const QPixmap& picture);
+    // A picture made when its cell is first drawn.
+    void SetCellPicture(int col, int row, std::function<QPixmap()> source);
     // Column widths in pixels; 0 and negative hide the column.
     void SetColWidth(int col, int width);
     int ColWidth(int col) const;
@@ -55,7 +58,12 @@ private:
         std::vector<QString> cells;
         MAdresse* object = nullptr;
         bool bold = false;
-        std::vector<std::pair<int, QPixmap>> pictures;
+        struct Picture {
+            int col = 0;
+            mutable QPixmap shown;
+            mutable std::function<QPixmap()> source;
+        };
+        std::vector<Picture> pictures;
     };
     void Refresh();
 
