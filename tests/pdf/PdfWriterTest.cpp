@@ -775,6 +775,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PdfPngPictures,
                 },
                 false},
         PngCase{"Truncated", [] { return png(flatPicture(300, QImage::Format_RGB32)).left(200); }, false},
+        // Marked by the picture generator as smaller when the writer encodes it.
+        PngCase{"MarkedForEncoding",
+                [] {
+                    QByteArray b = png(flatPicture(300, QImage::Format_RGB32));
+                    b.insert(b.indexOf("IDAT") - 4, QByteArray("\0\0\0\0pdEn\x22\xa1\xeb\x63", 12));
+                    return b;
+                },
+                false},
         PngCase{"Jpeg", [] { return encoded(flatPicture(300, QImage::Format_RGB32), "JPEG"); }, false}),
     tandrel::test::CaseName{});
 

@@ -10,6 +10,9 @@ namespace picgen {
 
 namespace {
 
+// The bytes the predictor's parameters add to a PDF's image object.
+constexpr std::size_t kPredictorCost = 96;
+
 enum Filter : unsigned char { None = 0, Sub = 1, Up = 2, Average = 3, Paeth = 4 };
 
 int paeth(int a, int b, int c)
@@ -46,10 +49,10 @@ long signedSum(const unsigned char* filtered, int bytes)
     return sum;
 }
 
-QByteArray deflate(const std::vector<unsigned char>& data, int strategy)
+QByteArray deflate(const std::vector<unsigned char>& data, int strategy, int level)
 {
     z_stream z{};
-    if (deflateInit2(&z, 9, Z_DEFLATED, 15, 9, strategy) != Z_OK)
+    if (deflateInit2(&z, level, Z_DEFLATED, 15, level == 9 ? 9 : 8, strategy) != Z_OK)
         return {};
     QByteArray out;
     out.resize(qsizetype(deflateBound(&z, uLong(data.size()))));
@@ -114,10 +117,18 @@ QByteArray smallestPng(const QImage& image, QString& error)
             }
         }
     }
+    // What a PDF writer makes of the same pixels: the rows without filter
+    // bytes at zlib's default level.
+    std::vector<unsigned char> plain;
+    plain.reserve(std::size_t(h) * std::size_t(bytes));
+    for (int y = 0; y < h; ++y)
+        plain.insert(plain.end(), img.constScanLine(y), img.constScanLine(y) + bytes);
+    const std::size_t written = deflate(plain, Z_DEFAULT_STRATEGY, Z_DEFAULT_COMPRESSION).size();
+
     QByteArray smallest;
     for (const auto& r : rows)
         for (int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED}) {
-            const QByteArray z = deflate(r, strategy);
+            const QByteArray z = deflate(r, strategy, 9);
             if (!z.isEmpty() && (smallest.isEmpty() || z.size() < smallest.size()))
                 smallest = z;
         }
@@ -133,6 +144,11 @@ QByteArray smallestPng(const QImage& image, QString& error)
     header[9] = alpha ? 6 : 2;     // RGBA or RGB
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     chunk(png, "IHDR", header);
+    // Passed through, the rows carry their filter bytes and the PDF the
+    // predictor's parameters; a small picture can come out larger than the
+    // writer's own encoding. Such a PNG is marked for the writer to encode.
+    if (!alpha && std::size_t(smallest.size()) + kPredictorCost > written)
+        chunk(png, "pdEn", {});
     chunk(png, "IDAT", smallest);
     chunk(png, "IEND", {});
 
