@@ -14,7 +14,23 @@ runs=${1:?usage: bench/views.sh RUNS PROGRAM [PROGRAM...]}
 shift
 [ $# -ge 1 ] || { echo "usage: bench/views.sh RUNS PROGRAM [PROGRAM...]" >&2; exit 2; }
 programs=("$@")
-command -v /usr/bin/time >/dev/null || { echo "needs GNU time (Debian: time)" >&2; exit 2; }
+command -v python3 >/dev/null || { echo "needs python3" >&2; exit 2; }
+# The child's rusage to the microsecond (GNU time prints hundredths only):
+# "cpu_ms peak_kb" into the file named first.
+measure() {
+  python3 -c '
+import os, sys
+out, argv = sys.argv[1], sys.argv[2:]
+pid = os.fork()
+if pid == 0:
+    fd = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(fd, 1); os.dup2(fd, 2)
+    os.execvp(argv[0], argv)
+_, _, ru = os.wait4(pid, 0)
+with open(out, "w") as f:
+    f.write("%d %d\n" % (round((ru.ru_utime + ru.ru_stime) * 1000), ru.ru_maxrss))
+' "$@"
+}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -58,12 +74,12 @@ run_once() {
   echo quit >> "$dir/script.txt"
   TANDREL_REGISTRY=$dir/registry.reg TANDREL_APPDATA=$dir/appdata TANDREL_DIALOG_LOG=$dir/dialogs.log \
   TANDREL_SHELL_LOG=$dir/shell.log TANDREL_SCRIPT=$dir/script.txt TANDREL_SCRIPT_LOG=$dir/script.log \
-    /usr/bin/time -f '%U %S %M' -o "$dir/time" "$program" >/dev/null 2>&1 || true
+    measure "$dir/time" "$program" || true
   wait
   if grep -q '^ERROR' "$dir/script.log" 2>/dev/null; then
     echo "script failed for $program: $(grep '^ERROR' "$dir/script.log" | head -1)" >&2
   fi
-  awk '{ printf "%d %d\n", ($1 + $2) * 1000, $3 }' "$dir/time"
+  cat "$dir/time"
 }
 
 # A first start of each program (its own settings and folders), so the

@@ -64,8 +64,47 @@ int TGraphicPaintBox::ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButto
     return s;
 }
 
+MCanvas& TGraphicPaintBox::Canvas()
+{
+    Flush();
+    return m_canvas;
+}
+
+const QImage& TGraphicPaintBox::BackingStore()
+{
+    Flush();
+    return m_canvas.Image();
+}
+
+bool TGraphicPaintBox::DeferPaint()
+{
+    // A frame made hidden for another (the roof planner behind the yield
+    // view, say) must not spend its opening on pictures nobody sees.
+    if (m_flushing || isVisibleTo(window()))
+        return false;
+    m_stale = true;
+    return true;
+}
+
+void TGraphicPaintBox::Flush()
+{
+    if (!m_stale || m_flushing)
+        return;
+    m_flushing = true;
+    m_stale = false;
+    m_frame->Paint();
+    m_flushing = false;
+}
+
+void TGraphicPaintBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    Flush();
+}
+
 void TGraphicPaintBox::paintEvent(QPaintEvent*)
 {
+    Flush();
     QPainter p(this);
     p.drawImage(0, 0, m_canvas.Image());
 }
@@ -276,7 +315,7 @@ void TBaseGraphicFrame::SetBackColor(ColorRef color)
 
 void TBaseGraphicFrame::Paint()
 {
-    if (!Model)
+    if (!Model || PaintBox->DeferPaint())
         return;
     PaintBox->SyncCanvasSize();
     MCanvas& c = PaintBox->Canvas();

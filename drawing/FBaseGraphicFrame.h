@@ -23,14 +23,21 @@ class TGraphicPaintBox : public QWidget {
 public:
     TGraphicPaintBox(TBaseGraphicFrame* frame, QWidget* parent);
 
-    MCanvas& Canvas() { return m_canvas; }
-    const QImage& BackingStore() const { return m_canvas.Image(); }
+    // Both bring a picture left behind while hidden up to date first.
+    MCanvas& Canvas();
+    const QImage& BackingStore();
+    // The canvas the view draws into, as it is.
+    MCanvas* Target() { return &m_canvas; }
+    // True when the frame is hidden: the picture is then drawn when it is
+    // shown or read, not now.
+    bool DeferPaint();
     // Gives the backing store the widget's size; true if it changed.
     bool SyncCanvasSize();
     // The MShiftFlag set of a mouse event.
     static int ShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,8 +46,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void Flush();
+
     TBaseGraphicFrame* m_frame;
     MCanvas m_canvas{1, 1};
+    bool m_stale = false;
+    bool m_flushing = false;
 };
 
 // A frame that shows one model through its view in a scrollable paint box,

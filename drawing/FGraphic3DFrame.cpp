@@ -29,7 +29,7 @@ void TGraphic3DFrame::FinishFrame()
 
 void TGraphic3DFrame::Paint()
 {
-    if (!Model)
+    if (!Model || PaintBox->DeferPaint())
         return;
     PaintBox->SyncCanvasSize();
     MCanvas& c = PaintBox->Canvas();

@@ -194,7 +194,7 @@ MPVModelRep& TGraphicFrame::CreateFittedModel()
 {
     MPVModelRep& model = CreateModel();
     MVirtualView& view = *model.View();
-    view.FitToDevice(&PaintBox->Canvas(), PaintBox->width(), PaintBox->height(), 100);
+    view.FitToDevice(PaintBox->Target(), PaintBox->width(), PaintBox->height(), 100);
     SetScrollRanges(RoundToInt(view.WorldWidth() * view.xdehnung2d), RoundToInt(view.WorldHeight() * view.ydehnung2d));
     return model;
 }

@@ -214,4 +214,5 @@ private:
     MGebaeudeRep* m_building = nullptr;
     bool m_initialised = false;
     std::unique_ptr<MCanvas> m_netCanvas;
+    bool m_netStale = false;
 };

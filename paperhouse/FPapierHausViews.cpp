@@ -139,6 +139,12 @@ void TPapierHausFrame::PaintNetView()
         const double netHeight = std::max(100 * m_pixelsPerMillimetre + below, above + below);
         PaintBoxHaus->setMinimumSize(int(std::clamp(w, 0.0, 4000.0)), int(std::clamp(netHeight, 0.0, 3000.0)));
     }
+    // Hidden (made for another frame's sake): drawn when it is shown.
+    if (!PaintBoxHaus->isVisibleTo(PaintBoxHaus->window())) {
+        m_netStale = true;
+        return;
+    }
+    m_netStale = false;
     const QSize size = PaintBoxHaus->size();
     if (size.isEmpty())
         return;
@@ -150,7 +156,7 @@ void TPapierHausFrame::PaintNetView()
 
 const QImage* TPapierHausFrame::NetPicture() const
 {
-    return m_netCanvas ? &m_netCanvas->Image() : nullptr;
+    return m_netCanvas && !m_netStale ? &m_netCanvas->Image() : nullptr;
 }
 
 void TPapierHausFrame::ArrangeControls()

@@ -931,7 +931,7 @@ void TDachplanung2DFrame::FitView()
     const QSize client = Frame2D->ScrollBox->maximumViewportSize() + (PanelDachplanung2D->size() - Frame2D->size());
     // The roof fills what the rulers leave free, in its middle.
     const QRect area = TGraphicFrame::DrawingArea(client.width(), client.height());
-    MCanvas* canvas = &Frame2D->PaintBox->Canvas();
+    MCanvas* canvas = Frame2D->PaintBox->Target();
     view->FitToDevice(canvas, area.width(), area.height(), m_model.ZoomPercent);
     Frame2D->PaintBox->update();
     view->FitToDevice(canvas, area.width(), area.height(), m_model.ZoomPercent);

@@ -537,3 +537,44 @@ TEST_F(PlanningFrameTest, FollowsItsPanelAndRepaintsAtTheNewSize)
 }
 
 } // namespace
+
+namespace {
+
+// A frame that is hidden leaves its picture until it is shown or read, and
+// then shows the state of that moment.
+struct HiddenPaintCase {
+    const char* name;
+    bool showAgain; // else the backing store is read while hidden
+};
+
+class HiddenPaintTest : public PlanningFrameTest, public ::testing::WithParamInterface<HiddenPaintCase> {};
+
+TEST_P(HiddenPaintTest, IsDrawnWhenShownOrRead)
+{
+    constexpr tandrel::platform::ColorRef kRed = 0x0000C0;
+    Box(10, 10, 5, 5);
+    const QPoint first = Device(12, 12), second = Device(32, 12);
+    ASSERT_EQ(frame->PaintBox->Target()->Pixel(first.x(), first.y()), 0x00A000u);
+
+    frame->hide();
+    structure().Create<BoxRep>(30, 10, 5, 5, kRed);
+    frame->Paint();
+    EXPECT_NE(frame->PaintBox->Target()->Pixel(second.x(), second.y()), kRed) << "a hidden frame painted";
+
+    if (GetParam().showAgain) {
+        frame->show();
+        QApplication::processEvents();
+        EXPECT_EQ(frame->PaintBox->Target()->Pixel(second.x(), second.y()), kRed);
+    } else {
+        const QImage& shown = frame->PaintBox->BackingStore();
+        EXPECT_EQ(QColor(shown.pixel(second)).red(), 0xC0);
+    }
+    EXPECT_EQ(frame->PaintBox->Target()->Pixel(first.x(), first.y()), 0x00A000u);
+    ExpectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, HiddenPaintTest,
+                         ::testing::Values(HiddenPaintCase{"ShownAgain", true}, HiddenPaintCase{"ReadWhileHidden", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
