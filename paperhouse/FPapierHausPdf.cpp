@@ -78,8 +78,11 @@ TPaperHousePdfInput TPapierHausFrame::GatherPdfInput(bool highRise, bool withPic
                                     ? TileWallTexture(m_wallTexture, 1.009 * m.width, m.height)
                                     : m_imageWand[0];
         }
-        const QImage module = roof ? roof->ModuleData().Picture : QImage();
-        in.highRiseModule = !module.isNull() ? module : tandrel::pictures::image(QStringLiteral("roof/module-classic"));
+        const TRoofModuleData module = roof ? roof->ModuleData() : TRoofModuleData();
+        const bool own = module.Picture.isNull();
+        const QString stored = own ? QStringLiteral("roof/module-classic") : module.StoredPicture;
+        in.highRiseModule = own ? tandrel::pictures::image(stored) : module.Picture;
+        in.highRiseModuleStored = StoredOrEncoded(stored, in.highRiseModule);
         return in;
     }
     if (!roof)

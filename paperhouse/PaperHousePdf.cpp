@@ -803,6 +803,8 @@ std::optional<int> SuggestedHighRiseScale(const TPaperHousePdfInput& in)
 
 void DrawHighRisePages(PdfWriter& pdf, const TPaperHousePdfInput& in)
 {
+    // The net draws pixels; the module picture is embedded as stored.
+    pdf.SetStoredForm(in.highRiseModule, in.highRiseModuleStored);
     const THighRiseKit kit(in);
     const TPaperHouseParams& p = kit.params;
     const double B = p.Hausbreite, H = p.Haushoehe;

@@ -44,6 +44,7 @@ struct TPaperHousePdfInput {
     // for the high-rise proportions) and the module picture.
     QImage highRiseFacade;
     QImage highRiseModule;
+    PdfPicture highRiseModuleStored; // its stored form, when it has one
 };
 
 // Standard text colour of the paper-house documents.
