@@ -460,9 +460,9 @@ void TAnschreibenDialog::CreateLetterPdf()
     }
     if (!pdf->Printing())
         return;
-    QImage logo;
+    PdfPicture logo;
     if (const PictureEntry* entry = m_workspace->FindPicture(10))
-        logo = entry->picture();
+        logo = entry->pdfPicture();
     WriteLetter(*pdf, Content(), logo);
     m_workspace->SetProgress(20);
     m_workspace->SetProgress(40);

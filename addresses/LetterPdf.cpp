@@ -70,7 +70,7 @@ QStringList WrapLines(const QStringList& lines, double width, const std::functio
     return out;
 }
 
-void WriteLetter(PdfWriter& pdf, const LetterContent& l, const QImage& logo)
+void WriteLetter(PdfWriter& pdf, const LetterContent& l, const PdfPicture& logo)
 {
     using tandrel::platform::kColorBlack;
     const double right = pdf.PageWidth() - letter::kRightGap;
@@ -101,7 +101,7 @@ void WriteLetter(PdfWriter& pdf, const LetterContent& l, const QImage& logo)
         pdf.TextOut(letter::kLeft, line.y, line.text);
 
     if (!logo.isNull())
-        pdf.DrawImage(QRectF(QPointF(letter::kLogoLeft, letter::kLogoTop), QPointF(letter::kLogoRight, letter::kLogoBottom)), logo);
+        pdf.DrawPicture(QRectF(QPointF(letter::kLogoLeft, letter::kLogoTop), QPointF(letter::kLogoRight, letter::kLogoBottom)), logo);
 
     if (l.showBetreff) {
         pdf.SetFont(kFont, letter::kBetreffPt, kColorBlack, PdfWriter::Bold);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addresses/Adresse.h"
+#include "pdf/PdfWriter.h"
 
 #include <QImage>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <vector>
 
-class PdfWriter;
 
 // What a cover letter prints.
 struct LetterContent {
@@ -64,4 +64,4 @@ QStringList WrapLines(const QStringList& lines, double width, const std::functio
 
 // Writes the letter onto the writer's open document (one page, more when the
 // body needs them). The logo may be null.
-void WriteLetter(PdfWriter& pdf, const LetterContent& letter, const QImage& logo);
+void WriteLetter(PdfWriter& pdf, const LetterContent& letter, const PdfPicture& logo);

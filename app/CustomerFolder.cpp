@@ -45,13 +45,14 @@ public:
     {
         double y = 15;
         double titleTop = y;
-        if (!m_in.Logo.isNull() && m_in.Logo.height() > 0) {
-            double h = 14, w = h * m_in.Logo.width() / m_in.Logo.height();
+        if (!m_in.Logo.isNull()) {
+            const QSize logo = m_in.Logo.size();
+            double h = 14, w = h * logo.width() / logo.height();
             if (w > 60) {
                 w = 60;
-                h = w * m_in.Logo.height() / m_in.Logo.width();
+                h = w * logo.height() / logo.width();
             }
-            m_pdf.DrawImage(QRectF(kLeft, y, w, h), m_in.Logo);
+            m_pdf.DrawPicture(QRectF(kLeft, y, w, h), m_in.Logo);
             titleTop = y + h + 3;
         }
         double senderY = y;
@@ -222,7 +223,7 @@ MFolderCover FolderCover(const MFolderCustomer& customer, TInterfaceFrame* works
     c.Sender = SenderLines(MarkedSender());
     if (workspace)
         if (const PictureEntry* logo = workspace->FindPicture(20))
-            c.Logo = logo->picture();
+            c.Logo = logo->pdfPicture();
     c.MakerLine = MakerLine();
     return c;
 }
@@ -247,10 +248,10 @@ std::vector<MFolderSection> FolderSections(const MFolderSettings& settings, TInt
         recipient.Plz = settings.Customer.PLZ.trimmed();
         recipient.Ort = settings.Customer.Ort.trimmed();
         const LetterContent letter = StoredLetter(MarkedSender(), recipient, TodayText());
-        QImage logo;
+        PdfPicture logo;
         if (workspace)
             if (const PictureEntry* entry = workspace->FindPicture(10))
-                logo = entry->picture();
+                logo = entry->pdfPicture();
         add(FolderPart::Anschreiben, QSizeF(letter::kPageWidth, letter::kPageHeight),
             [letter, logo](PdfWriter& pdf) { WriteLetter(pdf, letter, logo); });
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdf/PdfWriter.h"
+
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -8,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-class PdfWriter;
 class TBaseFrame;
 class TInterfaceFrame;
 
@@ -44,7 +45,7 @@ struct MFolderCover {
     MFolderCustomer Customer;
     QString Date;
     QStringList Sender; // empty lines are left out
-    QImage Logo;        // none when null
+    PdfPicture Logo;    // none when null
     QString MakerLine;
 };
 

@@ -469,11 +469,12 @@ void TInterfaceFrame::BitBtnImageListClick()
             top = 15;
             k = 0;
         }
-        const int w = entry.picture().width(), h = entry.picture().height();
+        const PdfPicture picture = entry.pdfPicture();
+        const int w = picture.size().width(), h = picture.size().height();
         const double bottom = top + 21;
         // A missing picture has no proportions: its row keeps only the texts.
         if (h > 0)
-            pdf->DrawImage(QRectF(QPointF(15, top), QPointF(15 + std::nearbyint(25.0 * w / h), bottom)), entry.picture());
+            pdf->DrawPicture(QRectF(QPointF(15, top), QPointF(15 + std::nearbyint(25.0 * w / h), bottom)), picture);
         pdf->TextOut(12, bottom + 0.5,
                      QStringLiteral(">>ID:%1   >>Beschreibung: %2  >>Quelle: %3")
                          .arg(QString::number(entry.id), entry.description(), entry.source()));

@@ -161,9 +161,14 @@ QByteArray storedJpeg(const QString& name)
 QByteArray storedPng(const QString& name)
 {
     Resource found;
-    if (!findResource(name, found) || found.kind != Kind::Png)
+    if (!findResource(name, found))
         return {};
-    return bytesOf(found.res);
+    // A picture shown raw may have a compressed copy for documents.
+    if (found.kind == Kind::Raw)
+        found.res.setFileName(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
+    else if (found.kind != Kind::Png)
+        return {};
+    return found.res.isValid() ? bytesOf(found.res) : QByteArray();
 }
 
 } // namespace tandrel::pictures

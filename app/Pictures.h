@@ -79,7 +79,8 @@ QImage scaled(const QString& name, const QSize& size);
 // The stored bytes when the picture is a JPEG (they live as long as the
 // program); empty otherwise.
 QByteArray storedJpeg(const QString& name);
-// The same for a picture stored as PNG.
+// The same for a picture stored as PNG, or for one stored raw that has a PNG
+// copy for documents (the module pictures).
 QByteArray storedPng(const QString& name);
 
 } // namespace tandrel::pictures

@@ -8,6 +8,7 @@
 #include "platform/Shell.h"
 
 #include "bench/BenchDoubles.h"
+#include "bench/HpdfPassThrough.h"
 
 #include "bench/RatioReporter.h"
 
@@ -99,6 +100,18 @@ public:
     {
         HPDF_Image img = HPDF_LoadJpegImageFromMem(m_doc, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()),
                                                    HPDF_UINT(bytes.size()));
+        HPDF_Page_DrawImage(m_page, img, HPDF_REAL(r.left() * kPt), HPDF_REAL((m_h - r.bottom()) * kPt),
+                            HPDF_REAL(r.width() * kPt), HPDF_REAL(r.height() * kPt));
+    }
+    // A picture the program passes through: its stored compressed rows copied
+    // into an image object as they are; any other encoded as raw RGB.
+    void picture(const PdfPicture& picture, const QRectF& r)
+    {
+        if (!picture.isDeflated()) {
+            image(picture.image(), r);
+            return;
+        }
+        HPDF_Image img = LoadPassedThrough(m_doc, picture);
         HPDF_Page_DrawImage(m_page, img, HPDF_REAL(r.left() * kPt), HPDF_REAL((m_h - r.bottom()) * kPt),
                             HPDF_REAL(r.width() * kPt), HPDF_REAL(r.height() * kPt));
     }

@@ -3,6 +3,7 @@
 // libharu program that places the same pictures, shapes, cut and fold lines,
 // glue numbers and texts: the floor.
 #include "bench/BenchDoubles.h"
+#include "bench/HpdfPassThrough.h"
 #include "app/FrameIds.h"
 #include "bench/RatioReporter.h"
 #include "app/BaseFrameFactory.h"
@@ -124,6 +125,7 @@ struct FloorText {
 struct FloorPicture {
     QRectF mm;
     const QImage* image;
+    const PdfPicture* stored = nullptr; // instead of image: passed through when it is compressed rows
 };
 struct FloorPage {
     std::vector<TNetShape> shapes;
@@ -262,7 +264,7 @@ std::vector<FloorPage> FloorPages(const TPaperHousePdfInput& in)
         walls.texts.push_back({8.3, oy + 1.5 + sy[i], 10, i >= 4 && i <= 8, summary[i]});
     walls.texts.push_back({4.8, in.pageHeight - 6.8, 10,  false,
                            QStringLiteral("Tandrel: Hersteller Norvi GmbH, www.norvi-software.de, https://www.norvi-software.de/tandrel")});
-    walls.pictures.push_back({QRectF(in.pageWidth - 140, in.pageHeight - 18.8, 108, 18), &in.banner});
+    walls.pictures.push_back({QRectF(in.pageWidth - 140, in.pageHeight - 18.8, 108, 18), nullptr, &in.banner});
     walls.texts.push_back({in.pageWidth - 140, in.pageHeight - 23.2, 8.5, false,
                            QStringLiteral("Kontalo pro: Software zur professionellen PV-Anlagenplanung, "
                                           "https://www.norvi-software.de/kontalo")});
@@ -276,11 +278,12 @@ std::vector<FloorPage> FloorPages(const TPaperHousePdfInput& in)
         roofPage.texts.push_back({12 + e * k * (i < 2 ? 1.1 : 1.9), ry + g * k * (i % 2 ? 0.5 : -0.5), 6, true,
                                   QString::number(5 + i), true});
     const double x0 = in.pageWidth - 154, y0 = in.pageHeight - 40;
-    const double w = 38.0 * roof.ModulePicture.width() / roof.ModulePicture.height();
+    const double w = 38.0 * roof.ModulePicture.size().width() / roof.ModulePicture.size().height();
     if (!roof.MakerLogo.isNull())
         roofPage.pictures.push_back(
-            {QRectF(52, in.pageHeight - 36, 20.0 * roof.MakerLogo.width() / roof.MakerLogo.height(), 20), &roof.MakerLogo});
-    roofPage.pictures.push_back({QRectF(x0, y0, w, 38), &roof.ModulePicture});
+            {QRectF(52, in.pageHeight - 36, 20.0 * roof.MakerLogo.size().width() / roof.MakerLogo.size().height(), 20),
+             nullptr, &roof.MakerLogo});
+    roofPage.pictures.push_back({QRectF(x0, y0, w, 38), nullptr, &roof.ModulePicture});
     roofPage.pictures.push_back({QRectF(QPointF(12, ry), QPointF(12 + e * k, ry + g * k)), &roof.RoofWithModules});
     roofPage.pictures.push_back({QRectF(QPointF(12, ry - g * k), QPointF(12 + e * k, ry)), &roof.RoofSecondSide});
     roofPage.texts.push_back({x0 + w + 2, y0 + 5.6, 9, false, QStringLiteral("Verwendetes PV-Modul:")});
@@ -438,8 +441,17 @@ void BM_PlainLibharu(benchmark::State& state)
                     HPDF_Page_Eofill(page);
                 }
             }
-            for (const FloorPicture& p : fp.pictures)
-                picture(page, p.mm, *p.image);
+            for (const FloorPicture& p : fp.pictures) {
+                if (p.stored && p.stored->isDeflated()) {
+                    auto [it, fresh] = loaded.try_emplace(qint64(reinterpret_cast<quintptr>(p.stored->png().constData())), nullptr);
+                    if (fresh)
+                        it->second = bench::LoadPassedThrough(doc, *p.stored);
+                    HPDF_Page_DrawImage(page, it->second, HPDF_REAL(p.mm.left() * pt), HPDF_REAL((pageH - p.mm.bottom()) * pt),
+                                        HPDF_REAL(p.mm.width() * pt), HPDF_REAL(p.mm.height() * pt));
+                } else {
+                    picture(page, p.mm, p.stored ? p.stored->image() : *p.image);
+                }
+            }
             auto stroke = [&](const QLineF& l) {
                 HPDF_Page_MoveTo(page, HPDF_REAL(l.x1() * pt), HPDF_REAL((pageH - l.y1()) * pt));
                 HPDF_Page_LineTo(page, HPDF_REAL(l.x2() * pt), HPDF_REAL((pageH - l.y2()) * pt));

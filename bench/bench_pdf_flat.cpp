@@ -1,7 +1,9 @@
-// Flat pictures (logos) stored as PNG: the writer passing their compressed
-// rows through against encoding their pixels anew, and against the floor of
-// a passed-through picture, copying its bytes into a file.
+// Flat pictures (the built-in logos) stored as PNG: the writer passing their
+// compressed rows through against encoding their pixels anew, and against the
+// floor of a passed-through picture, copying its bytes into a file.
+#include "app/Pictures.h"
 #include "bench/RatioReporter.h"
+#include "data/PictureCatalogue.h"
 #include "pdf/PdfWriter.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
@@ -11,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -20,38 +21,20 @@
 
 namespace {
 
-constexpr int kPictures = 30;
-
 class NullShell final : public tandrel::platform::Shell {
 public:
     bool open(const QString&) override { return true; }
 };
 
-// Logo-like pictures: plain areas, lines and text, 300 x 100, stored as PNG.
+// The program's logos as stored (the workspace's own and the module makers',
+// 250 to 300 x 100).
 const std::vector<QByteArray>& stored()
 {
     static const std::vector<QByteArray> all = [] {
         std::vector<QByteArray> v;
-        for (int i = 0; i < kPictures; ++i) {
-            QImage img(300, 100, QImage::Format_RGB32);
-            img.fill(Qt::white);
-            QPainter p(&img);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.fillRect(QRect(0, 0, 100, 100), QColor::fromHsv((i * 37) % 360, 160, 200));
-            p.setPen(QPen(QColor::fromHsv((i * 53) % 360, 200, 120), 3));
-            p.drawEllipse(QPointF(50, 50), 30 + i % 10, 30);
-            p.setPen(Qt::black);
-            QFont f = p.font();
-            f.setPixelSize(28);
-            p.setFont(f);
-            p.drawText(QRect(110, 20, 190, 60), Qt::AlignVCenter, QStringLiteral("Logo %1").arg(i + 1));
-            p.end();
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            img.save(&buffer, "PNG");
-            v.push_back(bytes);
-        }
+        for (const auto& item : tandrel::pictures::kCatalogue)
+            if (item.id == 10 || item.id == 20 || item.id == 30 || item.id >= 20000)
+                v.push_back(tandrel::pictures::storedPng(QStringLiteral("catalogue/") + QString::fromLatin1(item.file)));
         return v;
     }();
     return all;
@@ -90,8 +73,8 @@ void BM_FlatEncoded(benchmark::State& state)
         file = target("encoded.pdf");
         writer.SetFileName(file);
         writer.BeginDoc();
-        for (int i = 0; i < kPictures; ++i)
-            writer.DrawImage(place(i), pixels[std::size_t(i)]);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            writer.DrawImage(place(int(i)), pixels[i]);
         writer.EndDoc();
     }
     setSize(state, file);
@@ -101,14 +84,21 @@ void BM_FlatPassedThrough(benchmark::State& state)
 {
     NullShell shell;
     tandrel::platform::ScopedShell guard(shell);
+    // A logo marked for the writer to encode is encoded, as the documents do.
+    std::vector<QImage> marked(stored().size());
+    for (std::size_t i = 0; i < stored().size(); ++i)
+        if (PdfPicture::FromPng(stored()[i]).isNull())
+            marked[i] = QImage::fromData(stored()[i], "PNG");
     QString file;
     PdfWriter writer;
     for (auto _ : state) {
         file = target("passed.pdf");
         writer.SetFileName(file);
         writer.BeginDoc();
-        for (int i = 0; i < kPictures; ++i)
-            writer.DrawPicture(place(i), PdfPicture::FromPng(stored()[std::size_t(i)]));
+        for (std::size_t i = 0; i < stored().size(); ++i) {
+            const PdfPicture picture = PdfPicture::FromPng(stored()[i]);
+            writer.DrawPicture(place(int(i)), picture.isNull() ? PdfPicture(marked[i]) : picture);
+        }
         writer.EndDoc();
     }
     setSize(state, file);

@@ -35,7 +35,7 @@ MSlidesDocument Document()
     for (int k = 0; k < tandrel::presentations::kSlideCount; ++k)
         doc.Slides[k] = PdfPicture::FromJpeg(tandrel::pictures::storedJpeg(QString::fromLatin1(order[k])));
     doc.Cover = workspace().ws.FindPicture(3130)->pdfPicture();
-    doc.Logo = workspace().ws.FindPicture(20)->picture();
+    doc.Logo = workspace().ws.FindPicture(20)->pdfPicture();
     doc.Imprint = QStringLiteral("Tandrel: Hersteller Norvi GmbH, www.norvi-software.de, www.tandrel-software.de");
     return doc;
 }
@@ -81,7 +81,7 @@ void BM_PlainLibharu(benchmark::State& state)
             pdf.text(1, 5.8, 12, doc.Header);
             pdf.text(6, kH - 5.8, 12, doc.Footer);
         }
-        pdf.image(doc.Logo, QRectF(kW - 40, kH - 10, 22.4, 8));
+        pdf.picture(doc.Logo, QRectF(kW - 40, kH - 10, 22.4, 8));
         pdf.text(6, kH - 11.8, 12, doc.Imprint);
         pdf.save(file);
     }

@@ -24,6 +24,22 @@
 
 using namespace tandrel::paperhouse;
 
+namespace {
+
+// A built-in picture's stored compressed form, which the document embeds
+// as it is; the pixels, which the writer encodes, for any other picture.
+PdfPicture StoredOrEncoded(const QString& stored, const QImage& picture)
+{
+    if (!stored.isEmpty()) {
+        PdfPicture flat = PdfPicture::FromPng(tandrel::pictures::storedPng(stored));
+        if (!flat.isNull() && flat.size() == picture.size())
+            return flat;
+    }
+    return PdfPicture(picture);
+}
+
+} // namespace
+
 void TPapierHausFrame::BuildPdfSettingsPage()
 {
     auto* page = new QWidget;
@@ -47,7 +63,10 @@ TPaperHousePdfInput TPapierHausFrame::GatherPdfInput(bool highRise, bool withPic
     for (int i = 0; i < 4; ++i)
         if (in.params.GrafikAnzeigen[i])
             in.wallPictures[i] = m_imageWand[i];
-    in.banner = tandrel::pictures::image(QStringLiteral("paperhouse/kontalo-banner"));
+    const QString banner = QStringLiteral("paperhouse/kontalo-banner");
+    in.banner = PdfPicture::FromPng(tandrel::pictures::storedPng(banner));
+    if (in.banner.isNull())
+        in.banner = tandrel::pictures::image(banner);
 
     auto* roof = qobject_cast<IRoofPlanner*>(FindFrame(FrameId::Dachplanung2D));
     if (highRise) {
@@ -59,8 +78,11 @@ TPaperHousePdfInput TPapierHausFrame::GatherPdfInput(bool highRise, bool withPic
                                     ? TileWallTexture(m_wallTexture, 1.009 * m.width, m.height)
                                     : m_imageWand[0];
         }
-        const QImage module = roof ? roof->ModuleData().Picture : QImage();
-        in.highRiseModule = !module.isNull() ? module : tandrel::pictures::image(QStringLiteral("roof/module-classic"));
+        const TRoofModuleData module = roof ? roof->ModuleData() : TRoofModuleData();
+        const bool own = module.Picture.isNull();
+        const QString stored = own ? QStringLiteral("roof/module-classic") : module.StoredPicture;
+        in.highRiseModule = own ? tandrel::pictures::image(stored) : module.Picture;
+        in.highRiseModuleStored = StoredOrEncoded(stored, in.highRiseModule);
         return in;
     }
     if (!roof)
@@ -79,10 +101,10 @@ TPaperHousePdfInput TPapierHausFrame::GatherPdfInput(bool highRise, bool withPic
     data.ModulePowerWp = module.PowerWp;
     data.CountActiveModules = roof->CountActiveModules();
     data.PlantPowerKWp = roof->PlantPowerKWp();
-    data.ModulePicture = module.Picture;
+    data.ModulePicture = StoredOrEncoded(module.StoredPicture, module.Picture);
     if (module.MakerLogoKey >= 0) {
         if (const PictureEntry* logo = GetInterfaceFrame()->FindPicture(module.MakerLogoKey + 20000))
-            data.MakerLogo = logo->picture();
+            data.MakerLogo = logo->pdfPicture();
     }
     if (!withPictures) {
         in.roofPlanner = std::move(data);

@@ -205,7 +205,7 @@ void Summary(PdfWriter& pdf, const TRoofPlannerData& roof, int scale, const QRec
 // The sibling product's banner and line, bottom right inside the margins,
 // or right-aligned where the pieces leave no room at the usual place.
 // Returns the block's box (empty when it found no free place and was left out).
-QRectF Banner(PdfWriter& pdf, const QImage& banner, double pageWidth, double pageHeight,
+QRectF Banner(PdfWriter& pdf, const PdfPicture& banner, double pageWidth, double pageHeight,
               const std::vector<QRectF>& occupied, double usualLeft)
 {
     const QRectF area = PrintArea(pageWidth, pageHeight);
@@ -218,7 +218,7 @@ QRectF Banner(PdfWriter& pdf, const QImage& banner, double pageWidth, double pag
         if (!Free(block.united(line), occupied, area))
             continue;
         if (!banner.isNull())
-            pdf.DrawImage(QRectF(left, area.bottom() - bannerHeight, 108, bannerHeight), banner);
+            pdf.DrawPicture(QRectF(left, area.bottom() - bannerHeight, 108, bannerHeight), banner);
         FittedText(pdf, left, area.bottom() - bannerHeight - 4.4, SiblingLine(), 10, area.right() - left);
         return block.united(line);
     }
@@ -264,21 +264,22 @@ QRectF ModuleLegend(PdfWriter& pdf, const TRoofPlannerData& roof, double pageWid
     const double x0 = LegendLeft(pageWidth), y0 = pageHeight - kPrintMargin - 38;
     const QRectF area = PrintArea(pageWidth, pageHeight);
     QRectF box;
-    if (!roof.MakerLogo.isNull() && roof.MakerLogo.height() > 0) {
-        const double h = 20, w = h * roof.MakerLogo.width() / roof.MakerLogo.height();
+    if (!roof.MakerLogo.isNull()) {
+        const double h = 20, w = h * roof.MakerLogo.size().width() / roof.MakerLogo.size().height();
         // Beside the legend above the maker line, or else above the legend.
         const QRectF beside(52, area.bottom() - LineHeight(12) - 1 - h, w, h);
         const QRectF above(x0, y0 - 3 - h, w, h);
         for (const QRectF& logo : {beside, above}) {
             if ((logo == beside && logo.right() + 3 > x0) || !Free(logo, occupied, area))
                 continue;
-            pdf.DrawImage(logo, roof.MakerLogo);
+            pdf.DrawPicture(logo, roof.MakerLogo);
             box = logo;
             break;
         }
     }
-    const double h = 38, w = h * roof.ModulePicture.width() / std::max(1, roof.ModulePicture.height());
-    pdf.DrawImage(QRectF(x0, y0, w, h), roof.ModulePicture);
+    const QSize picture = roof.ModulePicture.size();
+    const double h = 38, w = h * picture.width() / std::max(1, picture.height());
+    pdf.DrawPicture(QRectF(x0, y0, w, h), roof.ModulePicture);
     box = box.isNull() ? QRectF(x0, y0, w, h) : box.united(QRectF(x0, y0, w, h));
     const double x1 = x0 + w + 2, x2 = x0 + w + 28;
     TextSettings(pdf, 9);
@@ -450,8 +451,8 @@ void AddRoofPage(TPaperHouseKit& kit, bool whiteBelow)
     std::vector<QRectF> bands;
     if (HasLegend(in)) {
         const double legendTop = in.pageHeight - kPrintMargin - 38;
-        const QImage& logo = in.roofPlanner->MakerLogo;
-        if (!logo.isNull() && logo.height() > 0 && 52 + 20.0 * logo.width() / logo.height() + 3 > LegendLeft(in.pageWidth))
+        const QSize logo = in.roofPlanner->MakerLogo.size();
+        if (!logo.isEmpty() && 52 + 20.0 * logo.width() / logo.height() + 3 > LegendLeft(in.pageWidth))
             bands.push_back(QRectF(QPointF(band.left(), band.top()), QPointF(band.right(), legendTop - 3 - 20 - 2)));
         bands.push_back(QRectF(QPointF(band.left(), band.top()), QPointF(band.right(), legendTop - 2)));
     }
@@ -802,6 +803,8 @@ std::optional<int> SuggestedHighRiseScale(const TPaperHousePdfInput& in)
 
 void DrawHighRisePages(PdfWriter& pdf, const TPaperHousePdfInput& in)
 {
+    // The net draws pixels; the module picture is embedded as stored.
+    pdf.SetStoredForm(in.highRiseModule, in.highRiseModuleStored);
     const THighRiseKit kit(in);
     const TPaperHouseParams& p = kit.params;
     const double B = p.Hausbreite, H = p.Haushoehe;
@@ -844,7 +847,7 @@ void DrawHighRisePages(PdfWriter& pdf, const TPaperHousePdfInput& in)
     FittedText(pdf, 10, makerY, MakerLine(), 12, turnedArea.right() - 10);
     if (!in.banner.isNull()) {
         const double left = std::max(turnedWidth - 154, turnedArea.left());
-        pdf.DrawImage(QRectF(left, turnedArea.bottom() - 18, 108, 18), in.banner);
+        pdf.DrawPicture(QRectF(left, turnedArea.bottom() - 18, 108, 18), in.banner);
         FittedText(pdf, left, turnedArea.bottom() - 18 - 4.4, SiblingLine(), 10, turnedArea.right() - left);
     }
 

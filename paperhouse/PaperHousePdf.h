@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paperhouse/PaperHouseParams.h"
+#include "pdf/PdfWriter.h"
 
 #include <QImage>
 #include <QPointF>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-class PdfWriter;
 
 namespace tandrel::paperhouse {
 
@@ -20,8 +20,8 @@ struct TRoofPlannerData {
     double ModulePowerWp = 0;
     int CountActiveModules = 0;
     double PlantPowerKWp = 0;
-    QImage ModulePicture;
-    QImage MakerLogo;        // null without a logo
+    PdfPicture ModulePicture;
+    PdfPicture MakerLogo;    // null without a logo
     QImage RoofWithModules;  // lower roof plane
     QImage RoofSecondSide;   // upper roof plane: modules only with two roof sides
     bool LaidAcross = false; // "quer"; ModuleWidth and ModuleHeight are as laid
@@ -39,11 +39,12 @@ struct TPaperHousePdfInput {
     // Wall i+1's picture; null when none is shown.
     std::array<QImage, 4> wallPictures;
     std::optional<TRoofPlannerData> roofPlanner;
-    QImage banner; // the sibling product's banner; may be null
+    PdfPicture banner; // the sibling product's banner; may be null
     // The high-rise facade: its picture (wall 1's picture or texture tiled
     // for the high-rise proportions) and the module picture.
     QImage highRiseFacade;
     QImage highRiseModule;
+    PdfPicture highRiseModuleStored; // its stored form, when it has one
 };
 
 // Standard text colour of the paper-house documents.

@@ -222,6 +222,7 @@ struct PdfWriter::Impl {
     double pageTopMm = 0;
     Applied applied;
     std::unordered_map<qint64, HPDF_Image> images;
+    std::unordered_map<qint64, PdfPicture> storedForms; // by the pixels' cache key
     // Keyed by the bytes' address; the copy kept keeps the address unused.
     std::unordered_map<const char*, std::pair<QByteArray, HPDF_Image>> jpegs;
     std::unordered_map<const char*, std::pair<QByteArray, HPDF_Image>> deflated;
@@ -232,6 +233,7 @@ struct PdfWriter::Impl {
     void drop()
     {
         images.clear();
+        storedForms.clear();
         jpegs.clear();
         deflated.clear();
         pages.clear();
@@ -655,6 +657,10 @@ void PdfWriter::DrawImage(const QRectF& mm, const QImage& image)
 {
     if (!d->drawable() || image.isNull() || mm.normalized().isEmpty())
         return;
+    if (auto it = d->storedForms.find(image.cacheKey()); it != d->storedForms.end()) {
+        DrawPicture(mm, it->second);
+        return;
+    }
     if (HPDF_Image img = d->loadImage(image))
         d->placeImage(img, mm);
 }
@@ -697,6 +703,12 @@ void PdfWriter::DrawPicture(const QRectF& mm, const PdfPicture& picture)
         return;
     if (HPDF_Image img = picture.isJpeg() ? d->loadJpeg(picture.jpeg()) : d->loadDeflated(picture))
         d->placeImage(img, mm);
+}
+
+void PdfWriter::SetStoredForm(const QImage& image, const PdfPicture& stored)
+{
+    if (d->doc && !image.isNull() && (stored.isJpeg() || stored.isDeflated()) && stored.size() == image.size())
+        d->storedForms[image.cacheKey()] = stored;
 }
 
 bool PdfWriter::DrawJpegFile(const QRectF& mm, const QString& path)

@@ -133,6 +133,9 @@ public:
     // The same for a picture that may be stored bytes; a picture drawn
     // several times is embedded once.
     void DrawPicture(const QRectF& mm, const PdfPicture& picture);
+    // Until the document ends, drawing these pixels (this picture or a copy)
+    // embeds the stored form instead, for routines that draw pixels only.
+    void SetStoredForm(const QImage& image, const PdfPicture& stored);
     // A JPEG file passed through undecoded; false when it is no JPEG.
     bool DrawJpegFile(const QRectF& mm, const QString& path);
     void Line(double x1, double y1, double x2, double y2);

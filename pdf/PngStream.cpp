@@ -73,6 +73,8 @@ bool readPngStream(const QByteArray& data, PngStream& out)
             ended = true;
         } else if (type == "tRNS") {
             return false; // a transparent colour needs a mask
+        } else if (type == "pdEn") {
+            return false; // its maker found a PDF writer's own encoding smaller
         }
         pos = body + qsizetype(length) + 4;
     }

@@ -13,8 +13,9 @@ struct PngStream {
 
 // The compressed pixel rows of a PNG that a PDF can show as they are (Flate
 // with the PNG predictors): 8 bits a sample, grey or RGB, no alpha and no
-// transparent colour, not interlaced. False for any other PNG and for a
-// damaged one (a chunk cut short or with a wrong checksum, no image data).
+// transparent colour, not interlaced, not marked "pdEn" (a private chunk
+// the picture generator adds where the writer's own encoding is smaller).
+// False for any other PNG and for a damaged one (a chunk cut short or with a wrong checksum, no image data).
 bool readPngStream(const QByteArray& data, PngStream& out);
 
 } // namespace tandrel::pdf

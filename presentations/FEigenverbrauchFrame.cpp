@@ -558,7 +558,7 @@ tandrel::presentations::MSlidesDocument TEigenverbrauchFrame::SlidesDocument()
     }
     if (TInterfaceFrame* workspace = GetInterfaceFrame())
         if (const PictureEntry* logo = workspace->FindPicture(tandrel::presentations::kLogoPicture))
-            doc.Logo = logo->picture();
+            doc.Logo = logo->pdfPicture();
     doc.Imprint = QStringLiteral("Tandrel: Hersteller Norvi GmbH, ") + QString::fromLatin1(links::kMakerWebAddress) +
                   QStringLiteral(", ") + QString::fromLatin1(links::kProductWebAddress);
     return doc;

@@ -133,7 +133,7 @@ void WriteSlidesPdf(PdfWriter& pdf, const MSlidesDocument& doc, const std::funct
 
     progress(75);
     if (!doc.Logo.isNull())
-        pdf.DrawImage(QRectF(W - 40, H - kPaperEdge - kLogoHeight, kLogoWidth, kLogoHeight), doc.Logo);
+        pdf.DrawPicture(QRectF(W - 40, H - kPaperEdge - kLogoHeight, kLogoWidth, kLogoHeight), doc.Logo);
     // Written at the footer's x: further left it would be cut off at the page
     // edge. On narrow pages it is made smaller to end before the logo, and a
     // footer in the same place would make both unreadable, so it then goes

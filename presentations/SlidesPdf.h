@@ -26,7 +26,7 @@ struct MSlidesDocument {
     PdfPicture Cover;                            // none when null
     std::array<PdfPicture, kSlideCount> Slides;  // a null picture leaves its box empty, a page of
                                                  // null pictures is left out
-    QImage Logo;                                 // none when null
+    PdfPicture Logo;                             // none when null
     QString Imprint;
 };
 

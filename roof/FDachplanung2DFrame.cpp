@@ -1073,6 +1073,8 @@ TRoofModuleData TDachplanung2DFrame::ModuleData() const
     d.PowerWp = m.PowerWp;
     d.MakerLogoKey = m.MakerLogoKey;
     d.Picture = ImagePVModulVerwendet->Picture;
+    if (!m.Picture.isEmpty() && Picture(m.Picture) == d.Picture)
+        d.StoredPicture = m.Picture;
     return d;
 }
 

@@ -14,6 +14,9 @@ struct TRoofModuleData {
     double PowerWp = 0;
     int MakerLogoKey = -1; // picture key minus 20000; -1 for none
     QImage Picture; // as laid
+    // The built-in picture's name when Picture is it as stored (not turned,
+    // no own module): documents embed its stored compressed form.
+    QString StoredPicture;
 };
 
 // The two roof planes' pictures: the lower with the modules, the upper with

@@ -815,7 +815,7 @@ MYieldReportInput TErtragFrame::ReportInput()
     in.Date = QLocale().toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy"));
     if (TInterfaceFrame* workspace = GetInterfaceFrame())
         if (const PictureEntry* logo = workspace->FindPicture(20))
-            in.Logo = logo->picture();
+            in.Logo = logo->pdfPicture();
     in.Sender = StoredSender();
 
     if (auto* roof = qobject_cast<IRoofPlanner*>(FindFrame(FrameId::Dachplanung2D))) {

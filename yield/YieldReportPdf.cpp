@@ -109,13 +109,14 @@ private:
     {
         // Logo and title on the left, the sender on the right.
         double titleTop = m_y;
-        if (!m_in.Logo.isNull() && m_in.Logo.width() > 0) {
-            double h = 12, w = h * m_in.Logo.width() / m_in.Logo.height();
+        if (!m_in.Logo.isNull()) {
+            const QSize logo = m_in.Logo.size();
+            double h = 12, w = h * logo.width() / logo.height();
             if (w > 60) {
                 w = 60;
-                h = w * m_in.Logo.height() / m_in.Logo.width();
+                h = w * logo.height() / logo.width();
             }
-            m_pdf.DrawImage(QRectF(kLeft, m_y, w, h), m_in.Logo);
+            m_pdf.DrawPicture(QRectF(kLeft, m_y, w, h), m_in.Logo);
             titleTop = m_y + h + 3;
         }
         Font(17, true, kText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdf/PdfWriter.h"
 #include "platform/ColorRef.h"
 #include "yield/ErtragChart.h"
 
@@ -7,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-class PdfWriter;
 
 // One line of the report's table: caption, value and unit as the frame shows them.
 struct MYieldReportRow {
@@ -18,7 +17,7 @@ struct MYieldReportRow {
 // Everything the yield report prints; the caller gathers it, so the report
 // needs neither the frame nor the roof planner.
 struct MYieldReportInput {
-    QImage Logo; // none when null
+    PdfPicture Logo; // none when null
     QString Date;
     QStringList Sender; // empty lines are left out
 

@@ -759,6 +759,31 @@ TEST_P(PdfPngPictures, CompressedDataIsEmbeddedUnchangedOnceAndShowsThePicture)
     }
 }
 
+// A routine that draws only pixels (the paper-house nets) embeds the stored
+// form given for them, once with the same picture drawn as stored.
+TEST_F(PdfWriterTest, PixelsWithAStoredFormEmbedItOnce)
+{
+    const QByteArray bytes = png(flatPicture(300, QImage::Format_RGB32));
+    const PdfPicture stored = PdfPicture::FromPng(bytes);
+    ASSERT_FALSE(stored.isNull());
+    const QImage pixels = QImage::fromData(bytes, "PNG");
+    const QImage other = flatPicture(120, QImage::Format_RGB32);
+    const QString file = write("form.pdf", [&](PdfWriter& w) {
+        w.SetStoredForm(pixels, stored);
+        w.SetStoredForm(other, stored); // another size: ignored
+        w.DrawImage(QRectF(20, 20, 90, 30), pixels);
+        w.DrawImage(QRectF(20, 60, 90, 30), QImage(pixels));
+        w.DrawPicture(QRectF(20, 100, 90, 30), stored);
+        w.DrawImage(QRectF(20, 140, 36, 30), other);
+    });
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_EQ(pdf.count(stored.deflated()), 1);
+    EXPECT_EQ(pdf.count("/Predictor 15"), 1);
+    EXPECT_EQ(pdf.count("/Subtype /Image"), 2) << "the stored form and the other picture";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PdfPngPictures,
     ::testing::Values(
         PngCase{"Rgb", [] { return png(flatPicture(300, QImage::Format_RGB32)); }, true},
@@ -775,6 +800,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PdfPngPictures,
                 },
                 false},
         PngCase{"Truncated", [] { return png(flatPicture(300, QImage::Format_RGB32)).left(200); }, false},
+        // Marked by the picture generator as smaller when the writer encodes it.
+        PngCase{"MarkedForEncoding",
+                [] {
+                    QByteArray b = png(flatPicture(300, QImage::Format_RGB32));
+                    b.insert(b.indexOf("IDAT") - 4, QByteArray("\0\0\0\0pdEn\x22\xa1\xeb\x63", 12));
+                    return b;
+                },
+                false},
         PngCase{"Jpeg", [] { return encoded(flatPicture(300, QImage::Format_RGB32), "JPEG"); }, false}),
     tandrel::test::CaseName{});
 

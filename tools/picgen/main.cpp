@@ -4,6 +4,7 @@
 #include "data/PictureCatalogue.h"
 #include "data/RawPicture.h"
 #include "tools/picgen/Paint.h"
+#include "tools/picgen/PngWriter.h"
 #include "tools/picgen/SlideKit.h"
 
 #include <QDir>
@@ -191,11 +192,32 @@ int main(int argc, char** argv)
         bool saved = false;
         if (opened && raw)
             saved = f.write(tandrel::pictures::encodeRawPicture(it.value())) > 0;
-        else if (opened)
-            saved = photo ? it.value().save(&f, "JPEG", slide ? kSlideJpegQuality : 92) : it.value().save(&f, "PNG");
+        else if (opened && photo)
+            saved = it.value().save(&f, "JPEG", slide ? kSlideJpegQuality : 92);
+        else if (opened) {
+            // Flat pictures a PDF may embed as they are: no larger than the
+            // writer's own compression of the same pixels.
+            QString why;
+            const QByteArray png = picgen::smallestPng(it.value(), why);
+            if (png.isEmpty())
+                return fail(QStringLiteral("%1: %2").arg(path, why));
+            saved = f.write(png) == png.size();
+        }
         if (!saved || !f.commit())
             return fail(QStringLiteral("cannot write %1").arg(path));
         (raw ? rawQrc : qrc) += QStringLiteral("    <file>%1</file>\n").arg(xmlEscaped(file));
+        // The module pictures are printed too: their compressed copy is what
+        // the documents embed.
+        if (raw && it.key().startsWith(QLatin1String("roof/module-"))) {
+            QString why;
+            const QByteArray png = picgen::smallestPng(it.value(), why);
+            if (png.isEmpty())
+                return fail(QStringLiteral("%1: %2").arg(it.key(), why));
+            QSaveFile copy(out.filePath(it.key() + QStringLiteral(".png")));
+            if (!copy.open(QIODevice::WriteOnly) || copy.write(png) != png.size() || !copy.commit())
+                return fail(QStringLiteral("cannot write %1.png").arg(it.key()));
+            qrc += QStringLiteral("    <file>%1.png</file>\n").arg(xmlEscaped(it.key()));
+        }
     }
     for (auto [name, text] : {std::pair{"pictures.qrc", &qrc}, {"pictures-raw.qrc", &rawQrc}}) {
         *text += QStringLiteral("  </qresource>\n</RCC>\n");
